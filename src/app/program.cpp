@@ -1,0 +1,62 @@
+#include "program.h"
+
+#include "bank/contentparser.h"
+#include "bank/questionbank.h"
+#include "exercise/exercisewindows.h"
+#include "platform/desktop.h"
+#include "platform/fonts.h"
+#include "platform/translations.h"
+#include "shell/shellwindows.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+namespace Trainer {
+
+namespace {
+
+const QString ProgramTitle =
+    QStringLiteral("全国专业技术人员计算机应用能力考试_PowerPoint 2003 中文演示文稿");
+
+} // namespace
+
+void prepareApplication(QApplication &application)
+{
+    // Buttons are drawn in their own back colours, which the Fusion style honours everywhere.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installFonts();
+    installChineseTranslations(application);
+    QApplication::setApplicationDisplayName(ProgramTitle);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
+    // The program decides itself when it ends; hiding the last window does not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+std::optional<QuestionBank> loadBuiltInBank(Desktop &desktop)
+{
+    try {
+        return QuestionBank::builtIn();
+    } catch (const ContentError &error) {
+        const QString message = QStringLiteral("题库内容有误，程序无法启动。\n") + error.message();
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        desktop.showMessage(nullptr, {}, message);
+        return std::nullopt;
+    }
+}
+
+Program::Program(Desktop &desktop, const QuestionBank &bank)
+    : m_host(desktop), m_context{m_host, m_state, bank}
+{
+    registerExerciseWindows(m_host, m_context);
+    registerShellWindows(m_host, m_context);
+}
+
+void Program::start()
+{
+    m_host.show(QStringLiteral("Form10"));
+}
+
+} // namespace Trainer

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "context.h"
+
+#include "common/exercisestate.h"
+#include "platform/windowhost.h"
+
+#include <optional>
+
+class QApplication;
+
+namespace Trainer {
+
+class Desktop;
+class QuestionBank;
+
+// Fonts, Qt's Chinese texts, style, icon and title: what every run of the windows needs,
+// in the program, its tests and its benchmarks alike.
+void prepareApplication(QApplication &application);
+
+// The built-in content; if it fails to parse, says so plainly and gives nothing.
+std::optional<QuestionBank> loadBuiltInBank(Desktop &desktop);
+
+// One run of the trainer: the shared exercise state and every window, known to one host.
+class Program
+{
+public:
+    Program(Desktop &desktop, const QuestionBank &bank);
+
+    // Shows the first window; nothing else is loaded.
+    void start();
+
+    WindowHost &host() { return m_host; }
+    ExerciseState &state() { return m_state; }
+
+private:
+    ExerciseState m_state;
+    WindowHost m_host;
+    TrainerContext m_context;
+};
+
+} // namespace Trainer

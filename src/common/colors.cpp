@@ -1,0 +1,68 @@
+#include "colors.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+namespace Trainer {
+
+namespace {
+
+QPalette::ColorRole systemColorRole(quint32 index)
+{
+    switch (index) {
+    case 0x05: // window
+        return QPalette::Base;
+    case 0x08: // window text
+    case 0x12: // button text
+        return QPalette::WindowText;
+    case 0x0D: // highlight
+        return QPalette::Highlight;
+    case 0x0E: // highlight text
+        return QPalette::HighlightedText;
+    case 0x11: // grey text
+        return QPalette::PlaceholderText;
+    default: // button face, inactive caption text and the other light surfaces
+        return QPalette::Button;
+    }
+}
+
+// Buttons paint their face with the Button role; everything else fills with Window.
+QPalette::ColorRole backRole(const QWidget *widget)
+{
+    return qobject_cast<const QPushButton *>(widget) ? QPalette::Button : QPalette::Window;
+}
+
+} // namespace
+
+QColor vbColor(quint32 value)
+{
+    if (value & 0x80000000u)
+        return QApplication::palette().color(systemColorRole(value & 0xFFu));
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+void setBackColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(backRole(widget), color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QColor backColor(const QWidget *widget)
+{
+    return widget->palette().color(backRole(widget));
+}
+
+void setForeColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+} // namespace Trainer

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/hostedwindow.h"
+
+#include "app/context.h"
+#include "common/questionstatus.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class QPushButton;
+
+namespace Trainer {
+
+class LockedTextBox;
+
+enum class ContentLoad { ChosenSet, DemoTasks, AlreadyLoaded };
+enum class LowerRow { Exam, Practice };
+
+// The place of the clock's status line: labels at one height, the 25 cells and their box.
+struct StatusLineLayout
+{
+    int y;
+    int remainingX, countX, minuteX, clockX;
+    int firstCellX;
+    TwipsRect box; // left, top, right, bottom
+};
+
+struct QuestionWindowLayout
+{
+    TwipsRect clientArea;
+    std::optional<TwipsRect> outerFrame; // Frame1 round everything, where there is one
+    QPoint upperFrame;                   // Frame3, 5055 x 735
+    int buttonWidth;
+    int previousX, nextX, markX, chooseX;
+    std::optional<int> redoX;
+    QPoint text;                         // Text1, 5055 x 1215
+    QString lowerFrameName;
+    QPoint lowerFrame;                   // 5055 x 735
+    std::optional<StatusLineLayout> statusLine;
+};
+
+// What sets one question window apart from the others of its family.
+struct QuestionWindowMode
+{
+    QString name;
+    int lastNumber;           // the range of numbers is 1 to lastNumber
+    QStringList panels;       // number panels coloured, in order
+    QString tipsWindow;
+    LowerRow lowerRow;
+    ContentLoad load;
+    bool colourFirstAtLoad;
+    bool hasClock;
+    QString noCopyItem;       // empty: the text box keeps its standard context menu
+    bool demoNoticeOutOfRange;
+    bool chapterEndCheck;
+    QString returnTo;         // window that "返回" shows
+    bool emptiesTablesOnReturn;
+    QString candidateCard;
+    QString handInBox;
+    QuestionWindowLayout layout;
+};
+
+// The small top-most window that shows one exercise at a time.
+class QuestionWindow : public HostedWindow
+{
+    Q_OBJECT
+
+public:
+    QuestionWindow(WindowHost &host, const TrainerContext &context, const QuestionWindowMode &mode);
+
+    static const QList<QuestionWindowMode> &modes();
+
+    void load() override;
+    int remainingMinutes() const { return m_remainingMinutes; }
+
+private:
+    void buildUpperRow(QWidget *holder);
+    void buildLowerRow(QWidget *holder);
+    void buildStatusLine(QWidget *holder);
+
+    void move(int index);
+    void markQuestion();
+    void chooseQuestion();
+    void showTips();
+    void showSteps();
+    void redoQuestion();
+    void returnToChoice();
+    void showCandidateCard();
+    void showHandIn();
+
+    bool inRange(int number) const { return number >= 1 && number <= m_mode.lastNumber; }
+    void showQuestion(int number);
+    void colourNumber(int number, QuestionStatus status);
+    void checkChapterEnd();
+    void setText(const QString &text);
+
+    TrainerContext m_context;
+    const QuestionWindowMode &m_mode;
+    LockedTextBox *m_text = nullptr;
+    int m_remainingMinutes = 0;
+};
+
+} // namespace Trainer

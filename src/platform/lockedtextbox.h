@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace Trainer {
+
+// A multi-line text box the user can read, scroll and select in, but not edit. It keeps the
+// exact text it was given (CR LF and all) as its value and shows it as lines.
+class LockedTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    enum class ScrollBar { None, Vertical };
+
+    explicit LockedTextBox(ScrollBar scrollBar, QWidget *parent = nullptr);
+
+    QString value() const { return m_value; }
+    void setValue(const QString &value);
+
+private:
+    QString m_value;
+};
+
+} // namespace Trainer

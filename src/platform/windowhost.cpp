@@ -1,0 +1,140 @@
+#include "windowhost.h"
+
+#include "desktop.h"
+#include "hostedwindow.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+namespace Trainer {
+
+// An opener may name a window this program does not have; that is told only on request.
+Q_LOGGING_CATEGORY(lcHost, "trainer.host", QtWarningMsg)
+
+WindowHost::WindowHost(Desktop &desktop) : m_desktop(desktop) {}
+
+WindowHost::~WindowHost()
+{
+    m_ended = true;
+    const auto windows = m_loaded;
+    m_loaded.clear();
+    for (const QPointer<HostedWindow> &window : windows)
+        delete window.data();
+}
+
+void WindowHost::registerWindow(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+HostedWindow *WindowHost::touch(const QString &name)
+{
+    if (m_ended)
+        return nullptr;
+    if (HostedWindow *loaded = m_loaded.value(name))
+        return loaded;
+    const auto factory = m_factories.constFind(name);
+    if (factory == m_factories.constEnd()) {
+        qCDebug(lcHost, "No window %s in this program", qPrintable(name));
+        return nullptr;
+    }
+    std::unique_ptr<HostedWindow> created = (*factory)(*this);
+    Q_ASSERT(created->objectName() == name);
+    HostedWindow *window = created.release();
+    // Known before its load runs, so a load that touches other windows finds this one loaded.
+    m_loaded.insert(name, window);
+    window->load();
+    return m_loaded.value(name);
+}
+
+void WindowHost::show(const QString &name)
+{
+    if (HostedWindow *window = touch(name)) {
+        // A window that comes up is mapped in front; one already up is brought there.
+        const bool wasShown = window->isVisible();
+        window->show();
+        if (wasShown)
+            window->raise();
+        window->activateWindow();
+    }
+}
+
+void WindowHost::hide(const QString &name)
+{
+    if (HostedWindow *window = touch(name))
+        window->hide();
+}
+
+void WindowHost::unload(const QString &name)
+{
+    const QPointer<HostedWindow> window = m_loaded.take(name);
+    if (window)
+        destroy(window);
+}
+
+void WindowHost::destroy(HostedWindow *window)
+{
+    for (QTimer *timer : window->findChildren<QTimer *>())
+        timer->stop();
+    window->hide();
+    // Later, because the window may be inside one of its own handlers right now.
+    window->deleteLater();
+}
+
+bool WindowHost::isShown(const QString &name) const
+{
+    const HostedWindow *window = m_loaded.value(name);
+    return window && window->isVisible();
+}
+
+QStringList WindowHost::loadedWindows() const
+{
+    QStringList names = m_loaded.keys();
+    names.sort();
+    return names;
+}
+
+QStringList WindowHost::shownWindows() const
+{
+    QStringList names;
+    for (auto it = m_loaded.cbegin(); it != m_loaded.cend(); ++it)
+        if (it.value() && it.value()->isVisible())
+            names << it.key();
+    names.sort();
+    return names;
+}
+
+void WindowHost::closeByUser(const QString &name)
+{
+    HostedWindow *window = m_loaded.value(name);
+    if (!window)
+        return;
+    if (window->closeEndsProgram()) {
+        endProgram();
+        return;
+    }
+    unload(name);
+    if (shownWindows().isEmpty())
+        endProgram();
+}
+
+void WindowHost::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    const auto windows = m_loaded;
+    m_loaded.clear();
+    for (const QPointer<HostedWindow> &window : windows)
+        if (window)
+            destroy(window);
+    m_desktop.quit();
+}
+
+void WindowHost::missingControl(const QString &window, const QString &name)
+{
+    qFatal("Window %s has no control %s of the kind asked for", qPrintable(window),
+           qPrintable(name));
+}
+
+} // namespace Trainer

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "hostedwindow.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace Trainer {
+
+class Desktop;
+class HostedWindow;
+
+// The one place that knows the lifetime of windows. Windows are known by name; touching a
+// window that is not loaded creates it hidden and runs its load first, everywhere.
+class WindowHost
+{
+public:
+    using Factory = std::function<std::unique_ptr<HostedWindow>(WindowHost &)>;
+
+    explicit WindowHost(Desktop &desktop);
+    ~WindowHost();
+    WindowHost(const WindowHost &) = delete;
+    WindowHost &operator=(const WindowHost &) = delete;
+
+    void registerWindow(const QString &name, Factory factory);
+    bool isRegistered(const QString &name) const { return m_factories.contains(name); }
+
+    // The window, created hidden (and its load run) if it is not loaded; null for a name that
+    // no window answers to yet, or once the program has ended.
+    HostedWindow *touch(const QString &name);
+    void show(const QString &name);
+    void hide(const QString &name);
+    // Stops the window's timers, hides it and destroys it; nothing if it is not loaded.
+    // Safe from inside one of the window's own handlers.
+    void unload(const QString &name);
+
+    bool isLoaded(const QString &name) const { return m_loaded.contains(name); }
+    bool isShown(const QString &name) const;
+    QStringList loadedWindows() const;
+    QStringList shownWindows() const;
+
+    // A control of a window, found by its name; touching the window as above. A control that
+    // the window does not have is a programming error and stops the program.
+    template <class T> T *control(const QString &window, const QString &name)
+    {
+        QWidget *owner = touch(window);
+        if (!owner)
+            return nullptr;
+        return checkedControl<T>(owner->findChild<T *>(name), window, name);
+    }
+
+    // The title-bar close of a window. It unloads that window alone; when no window of the
+    // program is left on screen, the program ends as it does from the exit window.
+    void closeByUser(const QString &name);
+    // Ends the program at once: every window is hidden and destroyed, no handler runs again.
+    void endProgram();
+    bool hasEnded() const { return m_ended; }
+
+    Desktop &desktop() const { return m_desktop; }
+
+private:
+    template <class T> static T *checkedControl(T *found, const QString &window, const QString &name)
+    {
+        if (!found)
+            missingControl(window, name);
+        return found;
+    }
+    [[noreturn]] static void missingControl(const QString &window, const QString &name);
+    void destroy(HostedWindow *window);
+
+    Desktop &m_desktop;
+    QHash<QString, Factory> m_factories;
+    QHash<QString, QPointer<HostedWindow>> m_loaded;
+    bool m_ended = false;
+};
+
+} // namespace Trainer

@@ -1,0 +1,122 @@
+#include "testrun.h"
+
+#include "bank/loaders.h"
+#include "common/exercisestate.h"
+#include "common/numberlabels.h"
+#include "platform/windowhost.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QTest>
+
+using namespace Trainer;
+
+TestRun::TestRun(const QuestionBank &bank)
+    : m_program(std::make_unique<Program>(m_desktop, bank))
+{
+}
+
+TestRun::~TestRun()
+{
+    m_program.reset();
+    flushDeletes();
+}
+
+const QuestionBank &TestRun::builtInBank()
+{
+    static const QuestionBank bank = QuestionBank::builtIn();
+    return bank;
+}
+
+void TestRun::flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestRun::openQuestionWindow(const QString &window)
+{
+    if (window == QStringLiteral("Form16"))
+        openChapter(host(), state(), builtInBank(), 1);
+    else
+        host().show(window);
+}
+
+void TestRun::click(const QString &window, const QString &control)
+{
+    QVERIFY2(host().isShown(window), qPrintable(window + QStringLiteral(" is not on screen")));
+    QWidget *widget = host().control<QWidget>(window, control);
+    QVERIFY2(widget->isVisible(), qPrintable(control + QStringLiteral(" is not visible")));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void TestRun::clickNumber(const QString &panel, int number)
+{
+    click(panel, numberLabelName(number));
+}
+
+void TestRun::rightPress(const QString &window, const QString &control)
+{
+    auto *box = host().control<LockedTextBox>(window, control);
+    QTest::mousePress(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+}
+
+QString TestRun::text(const QString &window, const QString &control)
+{
+    return host().control<LockedTextBox>(window, control)->value();
+}
+
+QString TestRun::caption(const QString &window, const QString &control)
+{
+    QWidget *widget = host().control<QWidget>(window, control);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        return frame->title();
+    return widget->windowTitle();
+}
+
+QLabel *TestRun::numberLabel(const QString &panel, int number)
+{
+    return host().control<QLabel>(panel, numberLabelName(number));
+}
+
+QuestionStatus TestRun::status(const QString &panel, int number)
+{
+    return statusOf(numberLabel(panel, number));
+}
+
+QString TestRun::questionText(int slot)
+{
+    return state().questionText.at(slot);
+}
+
+QString TestRun::solutionSteps(int slot)
+{
+    return state().solutionSteps.at(slot);
+}
+
+ExerciseList fixtureExercises(const QString &tag, int count)
+{
+    ExerciseList exercises;
+    for (int k = 1; k <= count; ++k)
+        exercises.append({QStringLiteral("%1.%2 question").arg(k).arg(tag),
+                          {QStringLiteral("（1）%1 step one of %2").arg(tag).arg(k),
+                           QStringLiteral("（2）%1 step two of %2").arg(tag).arg(k)}});
+    return exercises;
+}
+
+QuestionBank fixtureBank(const QList<int> &chapterSizes)
+{
+    std::array<ExerciseList, SetCount> sets;
+    for (int set = 1; set <= SetCount; ++set)
+        sets.at(set - 1) = fixtureExercises(QStringLiteral("set%1").arg(set), SetSize);
+    std::array<ExerciseList, ChapterCount> chapters;
+    for (int chapter = 1; chapter <= ChapterCount; ++chapter)
+        chapters.at(chapter - 1) = fixtureExercises(QStringLiteral("chapter%1").arg(chapter),
+                                                    chapterSizes.value(chapter - 1, 1));
+    return QuestionBank(sets, chapters, fixtureExercises(QStringLiteral("demo"), DemoQuestionCount));
+}

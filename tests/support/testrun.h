@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/program.h"
+#include "bank/questionbank.h"
+#include "common/questionstatus.h"
+#include "platform/lockedtextbox.h"
+#include "platform/recordingdesktop.h"
+
+#include <QLabel>
+#include <QStringList>
+
+#include <memory>
+
+// One fresh run of the trainer for a test: its own desktop double, state and windows.
+class TestRun
+{
+public:
+    explicit TestRun(const Trainer::QuestionBank &bank = builtInBank());
+    ~TestRun();
+
+    static const Trainer::QuestionBank &builtInBank();
+
+    Trainer::WindowHost &host() { return m_program->host(); }
+    Trainer::ExerciseState &state() { return m_program->state(); }
+    Trainer::RecordingDesktop &desktop() { return m_desktop; }
+
+    // Opens a question window as its opener would; the key-point window on chapter 1.
+    void openQuestionWindow(const QString &window);
+
+    // Clicks a control as a user would: the window must be on screen.
+    void click(const QString &window, const QString &control);
+    void clickNumber(const QString &panel, int number);
+    void rightPress(const QString &window, const QString &control);
+
+    QString text(const QString &window, const QString &control = QStringLiteral("Text1"));
+    QString caption(const QString &window, const QString &control);
+    Trainer::QuestionStatus status(const QString &panel, int number);
+    QLabel *numberLabel(const QString &panel, int number);
+    QStringList shown() { return host().shownWindows(); }
+    QStringList loaded() { return host().loadedWindows(); }
+    qint16 current() { return state().currentQuestion; }
+    QString questionText(int slot);
+    QString solutionSteps(int slot);
+
+    // Lets windows unloaded during the test go for good.
+    static void flushDeletes();
+
+private:
+    Trainer::RecordingDesktop m_desktop;
+    std::unique_ptr<Trainer::Program> m_program;
+};
+
+// A bank whose sets and chapters are small made-up exercises, for sizes the real one lacks.
+Trainer::QuestionBank fixtureBank(const QList<int> &chapterSizes);
+Trainer::ExerciseList fixtureExercises(const QString &tag, int count);

@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     Trainer::prepareApplication(application);
 
     Trainer::QtDesktop desktop;
-    const std::optional<Trainer::QuestionBank> bank = Trainer::loadBuiltInBank(desktop);
+    const std::optional<Trainer::QuestionBank> bank = Trainer::loadBank(desktop);
     if (!bank)
         return EXIT_FAILURE;
 

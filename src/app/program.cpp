@@ -35,10 +35,10 @@ void prepareApplication(QApplication &application)
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-std::optional<QuestionBank> loadBuiltInBank(Desktop &desktop)
+std::optional<QuestionBank> loadBank(Desktop &desktop, const QString &folder)
 {
     try {
-        return QuestionBank::builtIn();
+        return QuestionBank::fromFolder(folder);
     } catch (const ContentError &error) {
         const QString message = QStringLiteral("题库内容有误，程序无法启动。\n") + error.message();
         std::fprintf(stderr, "%s\n", qPrintable(message));

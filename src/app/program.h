@@ -5,6 +5,8 @@
 #include "common/exercisestate.h"
 #include "platform/windowhost.h"
 
+#include <QString>
+
 #include <optional>
 
 class QApplication;
@@ -18,8 +20,9 @@ class QuestionBank;
 // in the program, its tests and its benchmarks alike.
 void prepareApplication(QApplication &application);
 
-// The built-in content; if it fails to parse, says so plainly and gives nothing.
-std::optional<QuestionBank> loadBuiltInBank(Desktop &desktop);
+// The content in a folder, the built-in one by default; if it fails to parse, says so plainly
+// and gives nothing.
+std::optional<QuestionBank> loadBank(Desktop &desktop, const QString &folder = QStringLiteral(":/bank"));
 
 // One run of the trainer: the shared exercise state and every window, known to one host.
 class Program

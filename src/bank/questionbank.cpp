@@ -39,20 +39,25 @@ QuestionBank::QuestionBank(std::array<ExerciseList, SetCount> mockSets,
 
 QuestionBank QuestionBank::builtIn()
 {
-    const QString sharedPath = QStringLiteral(":/bank/shared-steps.txt");
+    return fromFolder(QStringLiteral(":/bank"));
+}
+
+QuestionBank QuestionBank::fromFolder(const QString &folder)
+{
+    const QString sharedPath = folder + QStringLiteral("/shared-steps.txt");
     const SharedSteps shared = parseSharedSteps(readResource(sharedPath), sharedPath);
 
     std::array<ExerciseList, SetCount> sets;
     for (int set = 1; set <= SetCount; ++set)
         sets.at(set - 1) =
-            readExercises(QStringLiteral(":/bank/set%1.txt").arg(set), shared, SetSize, SetSize);
+            readExercises(folder + QStringLiteral("/set%1.txt").arg(set), shared, SetSize, SetSize);
 
     std::array<ExerciseList, ChapterCount> chapters;
     for (int chapter = 1; chapter <= ChapterCount; ++chapter)
         chapters.at(chapter - 1) = readExercises(
-            QStringLiteral(":/bank/chapter%1.txt").arg(chapter), shared, 1, MaxQuestionNumber);
+            folder + QStringLiteral("/chapter%1.txt").arg(chapter), shared, 1, MaxQuestionNumber);
 
-    ExerciseList demo = readExercises(QStringLiteral(":/bank/demo.txt"), shared,
+    ExerciseList demo = readExercises(folder + QStringLiteral("/demo.txt"), shared,
                                       DemoQuestionCount, DemoQuestionCount);
     return QuestionBank(std::move(sets), std::move(chapters), std::move(demo));
 }

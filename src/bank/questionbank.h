@@ -18,6 +18,8 @@ public:
     // The content compiled into the program. Throws ContentError if any of it fails to parse
     // or has the wrong size, so the program never runs half-loaded.
     static QuestionBank builtIn();
+    // The same files read from another folder.
+    static QuestionBank fromFolder(const QString &folder);
 
     const ExerciseList &mockSet(int set) const { return m_mockSets.at(set - 1); }
     const ExerciseList &chapter(int chapter) const { return m_chapters.at(chapter - 1); }

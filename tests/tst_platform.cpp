@@ -1,0 +1,111 @@
+#include "testmain.h"
+#include "testrun.h"
+
+#include "common/colors.h"
+#include "common/numberlabels.h"
+#include "platform/fonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QTemporaryDir>
+
+using namespace Trainer;
+
+class PlatformTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowsFacesMapToInstalledFaces_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("installed");
+        QTest::newRow("宋体") << "宋体" << "Noto Serif CJK SC";
+        QTest::newRow("黑体") << "黑体" << "Noto Sans CJK SC";
+        QTest::newRow("楷体_GB2312") << "楷体_GB2312" << "AR PL UKai CN";
+        QTest::newRow("华文新魏") << "华文新魏" << "AR PL UKai CN";
+    }
+    void windowsFacesMapToInstalledFaces()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, installed);
+        QCOMPARE(QFontInfo(Trainer::face(face, 12)).family(), installed);
+    }
+
+    void defaultFaceIsSetExplicitly()
+    {
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Noto Sans CJK SC"));
+        QCOMPARE(QApplication::font().pointSize(), 9);
+    }
+
+    void standardTextsAreChinese()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("确定"));
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("复制(&C)"));
+    }
+
+    void storedColoursBecomeQColors_data()
+    {
+        QTest::addColumn<quint32>("stored");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("viewed green") << 0x00008000u << QColor(0, 128, 0);
+        QTest::newRow("marked red") << 0x000000FFu << QColor(255, 0, 0);
+        QTest::newRow("blue") << 0x00FF0000u << QColor(0, 0, 255);
+        QTest::newRow("light yellow") << 0x00C0FFFFu << QColor(255, 255, 192);
+        QTest::newRow("window (system)") << 0x80000005u << QApplication::palette().color(QPalette::Base);
+        QTest::newRow("button face (system)") << 0x8000000Fu << QApplication::palette().color(QPalette::Button);
+    }
+    void storedColoursBecomeQColors()
+    {
+        QFETCH(quint32, stored);
+        QFETCH(QColor, color);
+        QCOMPARE(vbColor(stored), color);
+    }
+
+    void numberLabelNames_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        const QList<QPair<int, QString>> names = {
+            {1, "Label3"}, {2, "Label5"}, {3, "Label7"}, {4, "Label11"}, {17, "Label37"},
+            {33, "Label69"}, {34, "Label143"}, {35, "Label147"}, {36, "Label162"}, {40, "Label178"},
+            {41, "Label4"}, {42, "Label2"}, {43, "Label1"}, {46, "Label9"}, {50, "Label16"}};
+        for (const auto &[number, name] : names)
+            QTest::addRow("%d", number) << number << name;
+    }
+    void numberLabelNames()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        QCOMPARE(numberLabelName(number), name);
+    }
+
+    void brokenContentStopsTheStartWithAPlainMessage()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir content(QStringLiteral(":/bank"));
+        for (const QString &file : content.entryList(QDir::Files))
+            QVERIFY(QFile::copy(content.filePath(file), folder.filePath(file)));
+        QFile set3(folder.filePath("set3.txt"));
+        QVERIFY(set3.setPermissions(set3.permissions() | QFileDevice::WriteOwner));
+        QVERIFY(set3.open(QIODevice::Append));
+        set3.write("\n41、多出的一题。\n");
+        set3.close();
+
+        RecordingDesktop desktop;
+        QVERIFY(!loadBank(desktop, folder.path()));
+        const auto messages = desktop.callsOf("message");
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().target.contains("set3.txt"), qPrintable(messages.first().target));
+        QVERIFY(messages.first().target.startsWith(QStringLiteral("题库内容有误")));
+
+        QVERIFY(QFile::remove(folder.filePath("chapter4.txt")));
+        QVERIFY(!loadBank(desktop, folder.path()));
+        QVERIFY(loadBank(desktop, ":/bank"));
+    }
+};
+
+TRAINER_TEST_MAIN(PlatformTest)
+#include "tst_platform.moc"

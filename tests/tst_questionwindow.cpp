@@ -26,12 +26,6 @@ QString panelOf(const QString &window)
     return panels.value(window);
 }
 
-void press(TestRun &run, const QString &window, const QString &button, int times = 1)
-{
-    for (int i = 0; i < times; ++i)
-        run.click(window, button);
-}
-
 } // namespace
 
 class QuestionWindowTest : public QObject
@@ -117,9 +111,9 @@ private slots:
     {
         TestRun run;
         run.openQuestionWindow("Form48");
-        press(run, "Form48", Mark);
+        run.click("Form48", Mark);
         QCOMPARE(run.status("Form49", 1), QuestionStatus::Marked);
-        press(run, "Form48", Previous);
+        run.click("Form48", Previous);
         QCOMPARE(run.current(), 1);
         QCOMPARE(run.text("Form48"), run.questionText(1));
         QCOMPARE(run.status("Form49", 1), QuestionStatus::Viewed);
@@ -129,13 +123,13 @@ private slots:
     {
         TestRun run;
         run.openQuestionWindow("Form46");
-        press(run, "Form46", Next);
-        press(run, "Form46", Mark);
+        run.click("Form46", Next);
+        run.click("Form46", Mark);
         QCOMPARE(run.status("Form5", 2), QuestionStatus::Marked);
-        press(run, "Form46", Next);
+        run.click("Form46", Next);
         QCOMPARE(run.status("Form5", 2), QuestionStatus::Marked);
         QCOMPARE(run.status("Form5", 3), QuestionStatus::Viewed);
-        press(run, "Form46", Previous);
+        run.click("Form46", Previous);
         QCOMPARE(run.status("Form5", 2), QuestionStatus::Viewed);
         QCOMPARE(run.text("Form46"), run.questionText(2));
     }
@@ -151,20 +145,20 @@ private slots:
         QFETCH(QString, window);
         TestRun run;
         run.openQuestionWindow(window);
-        press(run, window, Next, 39);
+        run.click(window, Next, 39);
         QCOMPARE(run.current(), 40);
         QCOMPARE(run.text(window), run.questionText(40));
-        press(run, window, Mark);
-        press(run, window, Next, 2);
+        run.click(window, Mark);
+        run.click(window, Next, 2);
         QCOMPARE(run.current(), 42);
         QCOMPARE(run.text(window), run.questionText(40));
         QCOMPARE(run.status(panelOf(window), 40), QuestionStatus::Marked);
-        press(run, window, Mark);
+        run.click(window, Mark);
         QCOMPARE(run.status(panelOf(window), 40), QuestionStatus::Marked);
-        press(run, window, Previous);
+        run.click(window, Previous);
         QCOMPARE(run.current(), 41);
         QCOMPARE(run.status(panelOf(window), 40), QuestionStatus::Marked);
-        press(run, window, Previous);
+        run.click(window, Previous);
         QCOMPARE(run.current(), 40);
         QCOMPARE(run.status(panelOf(window), 40), QuestionStatus::Viewed);
     }
@@ -174,9 +168,9 @@ private slots:
         TestRun run;
         run.openQuestionWindow("Form48");
         run.state().currentQuestion = 32766;
-        press(run, "Form48", Next, 3);
+        run.click("Form48", Next, 3);
         QCOMPARE(run.current(), std::numeric_limits<qint16>::max());
-        press(run, "Form48", Previous);
+        run.click("Form48", Previous);
         QCOMPARE(run.current(), 32766);
     }
 
@@ -184,18 +178,18 @@ private slots:
     {
         TestRun run;
         run.openQuestionWindow("Form2");
-        press(run, "Form2", Next, 4);
+        run.click("Form2", Next, 4);
         QCOMPARE(run.text("Form2"), run.questionText(5));
-        press(run, "Form2", Next);
+        run.click("Form2", Next);
         QCOMPARE(run.current(), 6);
         QCOMPARE(run.text("Form2"), demoLimitNotice());
-        press(run, "Form2", "Command6"); // redo
-        press(run, "Form2", Mark);
+        run.click("Form2", "Command6"); // redo
+        run.click("Form2", Mark);
         QCOMPARE(run.text("Form2"), demoLimitNotice());
         QCOMPARE(run.status("Form30", 5), QuestionStatus::Viewed);
         for (int k = 6; k <= 40; ++k)
             QCOMPARE(run.status("Form30", k), QuestionStatus::NotViewed);
-        press(run, "Form2", Previous);
+        run.click("Form2", Previous);
         QCOMPARE(run.text("Form2"), run.questionText(5));
     }
 
@@ -203,9 +197,9 @@ private slots:
     {
         TestRun run;
         run.openQuestionWindow("Form2");
-        press(run, "Form2", Mark);
+        run.click("Form2", Mark);
         QCOMPARE(run.status("Form30", 1), QuestionStatus::Marked);
-        press(run, "Form2", "Command6");
+        run.click("Form2", "Command6");
         QCOMPARE(run.status("Form30", 1), QuestionStatus::Viewed);
         QCOMPARE(run.text("Form2"), run.questionText(1));
     }
@@ -239,7 +233,7 @@ private slots:
         openChapter(run.host(), run.state(), bank, 1);
         for (int n = 2; n <= 53; ++n) {
             const QString before = run.text("Form16");
-            press(run, "Form16", Next);
+            run.click("Form16", Next);
             QCOMPARE(run.current(), n);
             if (firstNotice && n >= firstNotice)
                 QCOMPARE(run.text("Form16"), QStringLiteral("试题完毕！"));
@@ -249,7 +243,7 @@ private slots:
                 QCOMPARE(run.text("Form16"), before);
         }
         if (firstNotice) {
-            press(run, "Form16", Previous, 53 - size);
+            run.click("Form16", Previous, 53 - size);
             QCOMPARE(run.text("Form16"), run.questionText(size));
         }
     }
@@ -258,7 +252,7 @@ private slots:
     {
         TestRun run;
         run.openQuestionWindow("Form16");
-        press(run, "Form16", Next, 36);
+        run.click("Form16", Next, 36);
         QCOMPARE(run.current(), 37);
         QCOMPARE(run.text("Form16"), QString());
         QCOMPARE(run.status("Form3", 37), QuestionStatus::Viewed);
@@ -271,7 +265,7 @@ private slots:
         run.host().show("Form48");
         run.click("Form48", "Command4");
         run.openQuestionWindow("Form16");
-        press(run, "Form16", Next, 36);
+        run.click("Form16", Next, 36);
         QCOMPARE(run.text("Form16"), run.builtInBank().mockSet(1).at(36).question);
     }
 
@@ -279,8 +273,8 @@ private slots:
     {
         TestRun run;
         run.openQuestionWindow("Form48");
-        press(run, "Form48", Next, 2);
-        press(run, "Form48", Choose);
+        run.click("Form48", Next, 2);
+        run.click("Form48", Choose);
         QCOMPARE(run.shown(), QStringList{"Form49"});
         QVERIFY(run.host().isLoaded("Form48"));
         QCOMPARE(run.current(), 3);
@@ -294,7 +288,7 @@ private slots:
         run.host().show("Form10");
         run.host().control<QComboBox>("Form10", "Combo1")->setCurrentText(setName(3));
         run.click("Form10", "Command2");
-        press(run, "Form48", Next);
+        run.click("Form48", Next);
         run.click("Form48", "Command4");
         QCOMPARE(run.current(), 0);
         QCOMPARE(run.shown(), QStringList{"Form10"});

@@ -2,6 +2,8 @@
 
 #include "numberpanel.h"
 #include "questionwindow.h"
+#include "stepswindow.h"
+#include "tipswindow.h"
 
 #include "platform/windowhost.h"
 
@@ -17,6 +19,13 @@ void registerExerciseWindows(WindowHost &host, const TrainerContext &context)
         host.registerWindow(mode.name, [&context, &mode](WindowHost &windows) {
             return std::make_unique<NumberPanel>(windows, context, mode);
         });
+    for (const TipsWindowMode &mode : TipsWindow::modes())
+        host.registerWindow(mode.name, [&mode](WindowHost &windows) {
+            return std::make_unique<TipsWindow>(windows, mode);
+        });
+    host.registerWindow(QStringLiteral("Form31"), [](WindowHost &windows) {
+        return std::make_unique<StepsWindow>(windows);
+    });
 }
 
 } // namespace Trainer

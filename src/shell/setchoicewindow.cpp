@@ -43,8 +43,9 @@ SetChoiceWindow::SetChoiceWindow(WindowHost &host) : HostedWindow(host, QStringL
                                {480, 240, 1815, 1335});
     addRectangleLines(kindFrame, 5, 120, 480, 1560, 960);
     const LabelLook white{.backColor = 0x00FFFFFF, .centred = true};
-    addLabel(kindFrame, QStringLiteral("Label6"), QStringLiteral("上机操作"), {120, 720, 1455, 255}, white);
+    // Created back to front: "上机操作" covers the foot of "无纸化考试".
     addLabel(kindFrame, QStringLiteral("Label5"), QStringLiteral("无纸化考试"), {120, 480, 1455, 375}, white);
+    addLabel(kindFrame, QStringLiteral("Label6"), QStringLiteral("上机操作"), {120, 720, 1455, 255}, white);
 
     auto *back = addButton(this, QStringLiteral("Command1"), QStringLiteral("返回"),
                            {8880, 3120, 615, 375}, 0x000080FF, kai(9));

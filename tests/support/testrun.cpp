@@ -42,12 +42,14 @@ void TestRun::openQuestionWindow(const QString &window)
         host().show(window);
 }
 
-void TestRun::click(const QString &window, const QString &control)
+void TestRun::click(const QString &window, const QString &control, int times)
 {
-    QVERIFY2(host().isShown(window), qPrintable(window + QStringLiteral(" is not on screen")));
-    QWidget *widget = host().control<QWidget>(window, control);
-    QVERIFY2(widget->isVisible(), qPrintable(control + QStringLiteral(" is not visible")));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    for (int i = 0; i < times; ++i) {
+        QVERIFY2(host().isShown(window), qPrintable(window + QStringLiteral(" is not on screen")));
+        QWidget *widget = host().control<QWidget>(window, control);
+        QVERIFY2(widget->isVisible(), qPrintable(control + QStringLiteral(" is not visible")));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
 }
 
 void TestRun::clickNumber(const QString &panel, int number)

@@ -28,7 +28,7 @@ public:
     void openQuestionWindow(const QString &window);
 
     // Clicks a control as a user would: the window must be on screen.
-    void click(const QString &window, const QString &control);
+    void click(const QString &window, const QString &control, int times = 1);
     void clickNumber(const QString &panel, int number);
     void rightPress(const QString &window, const QString &control);
 

@@ -6,6 +6,7 @@
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "platform/translations.h"
+#include "shell/programtitle.h"
 #include "shell/shellwindows.h"
 
 #include <QApplication>
@@ -15,13 +16,6 @@
 #include <cstdio>
 
 namespace Trainer {
-
-namespace {
-
-const QString ProgramTitle =
-    QStringLiteral("全国专业技术人员计算机应用能力考试_PowerPoint 2003 中文演示文稿");
-
-} // namespace
 
 void prepareApplication(QApplication &application)
 {
@@ -56,7 +50,7 @@ Program::Program(Desktop &desktop, const QuestionBank &bank)
 
 void Program::start()
 {
-    m_host.show(QStringLiteral("Form10"));
+    m_host.show(QStringLiteral("Form1"));
 }
 
 } // namespace Trainer

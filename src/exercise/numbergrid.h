@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/clickablelabel.h"
+
 #include <QGroupBox>
-#include <QLabel>
 
 namespace Trainer {
 
 // One numbered label of a number panel; its back colour is the question's status.
-class NumberLabel : public QLabel
+class NumberLabel : public ClickableLabel
 {
     Q_OBJECT
 
@@ -15,15 +16,11 @@ public:
     int number() const { return m_number; }
 
 signals:
+    // The label's click, telling its number.
     void clicked(int number);
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     int m_number;
-    bool m_pressed = false;
 };
 
 // The light-yellow frame "Frame3" with the numbers 1 to count in rows of ten, all grey.

@@ -43,7 +43,14 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption,
                  const TwipsRect &at, const LabelLook &look)
 {
-    auto *label = place(new QLabel(caption, parent), name, at);
+    auto *label = new QLabel(caption, parent);
+    setUpLabel(label, name, at, look);
+    return label;
+}
+
+void setUpLabel(QLabel *label, const QString &name, const TwipsRect &at, const LabelLook &look)
+{
+    place(label, name, at);
     label->setAlignment(look.centred ? Qt::AlignHCenter | Qt::AlignTop
                                      : Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -55,7 +62,6 @@ QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption,
         label->setFont(*look.font);
     if (look.border)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    return label;
 }
 
 QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &caption,

@@ -39,6 +39,8 @@ struct LabelLook
 };
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption,
                  const TwipsRect &place, const LabelLook &look = {});
+// Names, places and dresses a label of any kind as addLabel does.
+void setUpLabel(QLabel *label, const QString &name, const TwipsRect &place, const LabelLook &look);
 
 // A frame; with an empty caption only its border shows.
 QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &caption,

@@ -24,6 +24,9 @@ public:
     Trainer::ExerciseState &state() { return m_program->state(); }
     Trainer::RecordingDesktop &desktop() { return m_desktop; }
 
+    // Starts the program as its main function does: the start window alone.
+    void start() { m_program->start(); }
+
     // Opens a question window as its opener would; the key-point window on chapter 1.
     void openQuestionWindow(const QString &window);
 

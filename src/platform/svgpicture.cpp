@@ -1,0 +1,28 @@
+#include "svgpicture.h"
+
+#include <QPainter>
+
+namespace Trainer {
+
+SvgPicture::SvgPicture(const QString &resource, QWidget *parent)
+    : ClickableLabel({}, parent), m_renderer(resource)
+{
+}
+
+void SvgPicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_renderer.render(&painter, QRectF(rect()));
+}
+
+SvgPicture *addPicture(QWidget *parent, const QString &name, const QString &resource,
+                       const TwipsRect &place, Qt::CursorShape cursor)
+{
+    auto *picture = new SvgPicture(resource, parent);
+    picture->setObjectName(name);
+    picture->setGeometry(place.pixels());
+    picture->setCursor(cursor);
+    return picture;
+}
+
+} // namespace Trainer

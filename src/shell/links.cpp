@@ -1,0 +1,68 @@
+#include "links.h"
+
+#include "addresses.h"
+
+#include "platform/clickablelabel.h"
+#include "platform/desktop.h"
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <QUrl>
+
+#include <cmath>
+
+namespace Trainer {
+
+void openWebLink(Desktop &desktop)
+{
+    desktop.openWithShell(QUrl(HomePageAddress));
+}
+
+void openMailLink(Desktop &desktop)
+{
+    desktop.openWithShell(QUrl(QStringLiteral("mailto:") + ContactMailAddress));
+}
+
+void openShopPage(Desktop &desktop)
+{
+    desktop.openInNewBrowserWindow(QUrl(ShopPageAddress));
+}
+
+QString webLinkCaption()
+{
+    return QStringLiteral("岚禾川网址：") + QUrl(HomePageAddress).host();
+}
+
+QString mailLinkCaption()
+{
+    return QStringLiteral("联系邮箱：") + ContactMailAddress;
+}
+
+ClickableLabel *addLinkLabel(QWidget *parent, const QString &name, const QString &caption,
+                             const TwipsRect &place, const LabelLook &look)
+{
+    auto *label = addClickableLabel(parent, name, caption, place, look, Qt::PointingHandCursor);
+    label->setWordWrap(false);
+    // The installed faces draw Latin letters wider than the faces these places were made for.
+    const qreal room = label->contentsRect().width();
+    const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(caption);
+    if (needed > room) {
+        QFont condensed = label->font();
+        condensed.setStretch(int(std::floor(100 * room / needed)));
+        label->setFont(condensed);
+    }
+    return label;
+}
+
+void addLinkLabels(QWidget *window, Desktop &desktop, const LinkLabelPair &labels)
+{
+    const LabelLook look{.backColor = labels.backColor,
+                         .foreColor = labels.foreColor,
+                         .font = face(QStringLiteral("宋体"), 9, false, true)};
+    auto *web = addLinkLabel(window, labels.webName, webLinkCaption(), labels.webPlace, look);
+    QObject::connect(web, &ClickableLabel::clicked, window, [&desktop] { openWebLink(desktop); });
+    auto *mail = addLinkLabel(window, labels.mailName, mailLinkCaption(), labels.mailPlace, look);
+    QObject::connect(mail, &ClickableLabel::clicked, window, [&desktop] { openMailLink(desktop); });
+}
+
+} // namespace Trainer

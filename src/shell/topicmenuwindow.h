@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/context.h"
+#include "platform/hostedwindow.h"
+
+namespace Trainer {
+
+// The topic menu: one button per key-point chapter.
+class TopicMenuWindow : public HostedWindow
+{
+    Q_OBJECT
+
+public:
+    TopicMenuWindow(WindowHost &host, const TrainerContext &context);
+};
+
+} // namespace Trainer

@@ -248,6 +248,28 @@ private slots:
         }
     }
 
+    // Each chapter ends right after its last question, except chapter 1, whose 36 questions
+    // lie above every threshold.
+    void realChaptersEndAfterTheirLastQuestion_data()
+    {
+        QTest::addColumn<int>("chapter");
+        for (int chapter = 1; chapter <= ChapterCount; ++chapter)
+            QTest::addRow("chapter %d", chapter) << chapter;
+    }
+    void realChaptersEndAfterTheirLastQuestion()
+    {
+        QFETCH(int, chapter);
+        TestRun run;
+        openChapter(run.host(), run.state(), run.builtInBank(), chapter);
+        const int size = run.builtInBank().chapter(chapter).size();
+        run.click("Form16", Next, size - 1);
+        QCOMPARE(run.text("Form16"), run.builtInBank().chapter(chapter).last().question);
+        run.click("Form16", Next);
+        QCOMPARE(run.text("Form16"), chapter == 1 ? QString() : QStringLiteral("试题完毕！"));
+        run.click("Form16", Next, MaxQuestionNumber - size);
+        QCOMPARE(run.text("Form16"), chapter == 1 ? QString() : QStringLiteral("试题完毕！"));
+    }
+
     void chapterOneRunsOnIntoTheEmptySlotsAndColoursHiddenNumbers()
     {
         TestRun run;

@@ -66,12 +66,13 @@ struct SetForm
     QList<int> dotted;
     QList<int> linesPerText; // steps texts of 1 to 6 lines
     int stepLines;
-    int sixLineQuestion;     // 0: none
-    int opening;             // questions that open a material file
-    QStringList names;       // material and outside files named in the set
+    int sixLineQuestion; // 0: none
+    int opening;         // questions that open a material file
+    QStringList names;   // material and outside files named in the set
     QString firstQuestion;
 };
 
+// clang-format off
 const SetForm &setForm(int set)
 {
     static const QList<SetForm> forms = {
@@ -102,6 +103,7 @@ const SetForm &setForm(int set)
     };
     return forms.at(set - 1);
 }
+// clang-format on
 
 } // namespace
 
@@ -132,10 +134,12 @@ private slots:
             const Exercise &exercise = exercises.at(k - 1);
             const QString &question = exercise.question;
             const QByteArray where = QStringLiteral("set %1 question %2").arg(set).arg(k).toUtf8();
-            QVERIFY2(!question.contains(QLatin1Char('\r')) && !question.contains(QLatin1Char('\n')), where);
+            QVERIFY2(!question.contains(QLatin1Char('\r')) && !question.contains(QLatin1Char('\n')),
+                     where);
             QVERIFY2(question.size() >= 12 && question.size() <= 134, where);
             QVERIFY2(question.endsWith(QStringLiteral("。")), where);
-            QCOMPARE(numberSeparator(question, k), form.dotted.contains(k) ? QStringLiteral(".") : QStringLiteral("、"));
+            QCOMPARE(numberSeparator(question, k),
+                     form.dotted.contains(k) ? QStringLiteral(".") : QStringLiteral("、"));
             if (taskOf(question).startsWith(opening))
                 ++openingQuestions;
 
@@ -154,7 +158,8 @@ private slots:
 
             // Folders are this set's: "素材第N套" in the text, "素材\第N套" in a file dialog.
             const QString text = allText(exercise);
-            static const QRegularExpression folder(QStringLiteral("素材第(\\d+)套|素材[\\\\/]第(\\d+)套"));
+            static const QRegularExpression folder(
+                QStringLiteral("素材第(\\d+)套|素材[\\\\/]第(\\d+)套"));
             for (const auto &match : folder.globalMatch(text)) {
                 QCOMPARE(match.captured(1) + match.captured(2), QString::number(set));
                 QVERIFY2(!match.captured().contains(QLatin1Char('/')), where);
@@ -196,32 +201,44 @@ private slots:
     void quotedExercises()
     {
         const ExerciseList &set1 = bank().mockSet(1);
-        QCOMPARE(set1.at(0).steps, (QStringList{
-            "（1）启动PowerPoint 2003，在“新建演示文稿”任务窗格中单击“根据内容提示向导”超级链接。",
-            "（2）在打开的“内容提示向导”对话框中单击“下一步”按钮。",
-            "（3）在打开的对话框中单击“企业”按钮，然后在右侧的列表框中选择“公司会议”选项，单击“下一步”按钮。",
-            "（4）在打开的对话框中单击“下一步”按钮。",
-            "（5）打开设置标题的对话框，在“演示文稿标题”文本框中输入“质量控制”，在“页脚”文本框中输入“新艺公司”，单击“完成”按钮。"}));
+        QCOMPARE(
+            set1.at(0).steps,
+            (QStringList{
+                "（1）启动PowerPoint 2003，在“新建演示文稿”任务窗格中单击“根据内容提示向导”超级链接。",
+                "（2）在打开的“内容提示向导”对话框中单击“下一步”按钮。",
+                "（3）在打开的对话框中单击“企业”按钮，然后在右侧的列表框中选择“公司会议”选项，单击“下一步”按钮。",
+                "（4）在打开的对话框中单击“下一步”按钮。",
+                "（5）打开设置标题的对话框，在“演示文稿标题”文本框中输入“质量控制”，在“页脚”文本框中输入“新艺公司”，单击“完成”按钮。"}));
         QCOMPARE(set1.at(1).question, QStringLiteral("2.设置网格线的间距为每厘米8个网格。"));
-        QCOMPARE(set1.at(1).joinedSteps(), QStringLiteral(
-            "启动PowerPoint 2003，选择【视图】→【网格和参考线】菜单命令弹出“网格线和参考线”对话框，在“间距”后面的下拉列表框中选择“每厘米8个网格”，单击“确定”按钮。"));
-        QCOMPARE(set1.at(3).question, QStringLiteral("4.在当前演示文稿中插入素材第1套文件夹中的“招标讲解”大纲文件中的幻灯片。"));
-        QCOMPARE(set1.at(3).joinedSteps(), QStringLiteral(
-            "（1）启动PowerPoint 2003，选择【插入】→【幻灯片(从大纲)】菜单命令弹出“插入大纲”对话框。\r\n"
-            "（2）在“查找范围”处选择“素材\\第1套”，在列表框中选择“招标讲解”大纲文件，单击“插入”按钮即可。"));
-        QCOMPARE(bank().mockSet(8).last().question,
-                 QStringLiteral("40、打开素材第8套中的“软件招标.ppt”演示文稿，删除当前演示文稿中的相应个人信息。"));
+        QCOMPARE(
+            set1.at(1).joinedSteps(),
+            QStringLiteral(
+                "启动PowerPoint 2003，选择【视图】→【网格和参考线】菜单命令弹出“网格线和参考线”对话框，在“间距”后面的下拉列表框中选择“每厘米8个网格”，单击“确定”按钮。"));
+        QCOMPARE(set1.at(3).question,
+                 QStringLiteral(
+                     "4.在当前演示文稿中插入素材第1套文件夹中的“招标讲解”大纲文件中的幻灯片。"));
+        QCOMPARE(
+            set1.at(3).joinedSteps(),
+            QStringLiteral(
+                "（1）启动PowerPoint 2003，选择【插入】→【幻灯片(从大纲)】菜单命令弹出“插入大纲”对话框。\r\n"
+                "（2）在“查找范围”处选择“素材\\第1套”，在列表框中选择“招标讲解”大纲文件，单击“插入”按钮即可。"));
+        QCOMPARE(
+            bank().mockSet(8).last().question,
+            QStringLiteral(
+                "40、打开素材第8套中的“软件招标.ppt”演示文稿，删除当前演示文稿中的相应个人信息。"));
     }
 
     void recurringExercises()
     {
         const Exercise &crying1 = bank().mockSet(1).at(17);
         const Exercise &crying7 = bank().mockSet(7).at(17);
-        QCOMPARE(crying1.question, QStringLiteral("18、在当前幻灯片中绘制一个哭脸形状（通过笑脸）。"));
+        QCOMPARE(crying1.question,
+                 QStringLiteral("18、在当前幻灯片中绘制一个哭脸形状（通过笑脸）。"));
         QCOMPARE(crying7.question, crying1.question);
         QCOMPARE(crying7.steps, crying1.steps);
 
-        const QString size = QStringLiteral("将幻灯片大小设置为“自定义”，宽度：40厘米，高度：30厘米。");
+        const QString size =
+            QStringLiteral("将幻灯片大小设置为“自定义”，宽度：40厘米，高度：30厘米。");
         const Exercise &size2 = bank().mockSet(2).at(36);
         const Exercise &size3 = bank().mockSet(3).at(7);
         QCOMPARE(size2.question, QStringLiteral("37、") + size);
@@ -349,20 +366,26 @@ private slots:
         bool namesFolder = false;
         for (int k = 1; k <= size; ++k) {
             const Exercise &exercise = exercises.at(k - 1);
-            const QByteArray where = QStringLiteral("chapter %1 question %2").arg(chapter).arg(k).toUtf8();
-            QCOMPARE(numberSeparator(exercise.question, k), k <= 6 ? QStringLiteral(".") : QStringLiteral("、"));
+            const QByteArray where =
+                QStringLiteral("chapter %1 question %2").arg(chapter).arg(k).toUtf8();
+            QCOMPARE(numberSeparator(exercise.question, k),
+                     k <= 6 ? QStringLiteral(".") : QStringLiteral("、"));
             QVERIFY2(exercise.question.size() >= 17 && exercise.question.size() <= 65, where);
             QVERIFY2(exercise.question.endsWith(QStringLiteral("。")), where);
             const QStringList &steps = exercise.steps;
-            QVERIFY2(steps.size() == 1 || numberedFromOne(steps) || isAlternativeMethods(steps), where);
+            QVERIFY2(steps.size() == 1 || numberedFromOne(steps) || isAlternativeMethods(steps),
+                     where);
             if (steps.size() == 1)
                 QVERIFY2(!steps.first().startsWith(QStringLiteral("（")), where);
             for (int i = 0; i < steps.size(); ++i) {
                 const QString &line = steps.at(i);
                 QVERIFY2(line.size() >= 10 && line.size() <= 118, where);
                 const bool heading = i == 0 && isAlternativeMethods(steps);
-                const bool typedName = chapter == 1 && (k == 11 || k == 12) && line.endsWith(QStringLiteral("”"));
-                QVERIFY2(line.endsWith(heading ? QStringLiteral("：") : QStringLiteral("。")) || typedName, where);
+                const bool typedName =
+                    chapter == 1 && (k == 11 || k == 12) && line.endsWith(QStringLiteral("”"));
+                QVERIFY2(line.endsWith(heading ? QStringLiteral("：") : QStringLiteral("。")) ||
+                             typedName,
+                         where);
             }
             for (const auto &match : folder.globalMatch(allText(exercise))) {
                 QCOMPARE(match.captured(1).toInt(), chapter);
@@ -403,7 +426,8 @@ private slots:
         for (int k = 1; k <= chapter.size(); ++k) {
             const QString text = allText(chapter.at(k - 1));
             const QByteArray where = QByteArray::number(k);
-            QCOMPARE(text.contains(QStringLiteral("营销培训.ppt")), k == 2 || k == 9 || k == 12 || (k >= 14 && k <= 30));
+            QCOMPARE(text.contains(QStringLiteral("营销培训.ppt")),
+                     k == 2 || k == 9 || k == 12 || (k >= 14 && k <= 30));
             QCOMPARE(text.contains(QStringLiteral("商务计划.ppt")), k >= 34);
             if (k == 9 || k == 12 || k == 14)
                 QVERIFY2(text.contains(QStringLiteral("ppt素材")), where);
@@ -412,27 +436,37 @@ private slots:
         QVERIFY(allText(chapter.at(11)).contains(QStringLiteral("培训.ppt")));
         QVERIFY(allText(chapter.at(12)).contains(QStringLiteral("培训.ppt")));
 
-        QCOMPARE(chapter.at(0).question, QStringLiteral("1.用桌面上快捷方式启动 PowerPoint 2003。"));
-        QCOMPARE(chapter.at(0).steps, (QStringList{"（1）找到桌面上PowerPoint 2003的桌面快捷方式图标。",
-                                                    "（2）双击该图标启动PowerPoint 2003。"}));
-        QCOMPARE(chapter.at(1).question, QStringLiteral("2.利用素材第1章中的“营销培训.ppt”启动 PowerPoint 2003。"));
-        QCOMPARE(chapter.at(1).steps, QStringList{"在素材第1章中找到“营销培训.ppt”文档的外观图标，然后双击该文件即可。"});
+        QCOMPARE(chapter.at(0).question,
+                 QStringLiteral("1.用桌面上快捷方式启动 PowerPoint 2003。"));
+        QCOMPARE(chapter.at(0).steps,
+                 (QStringList{"（1）找到桌面上PowerPoint 2003的桌面快捷方式图标。",
+                              "（2）双击该图标启动PowerPoint 2003。"}));
+        QCOMPARE(chapter.at(1).question,
+                 QStringLiteral("2.利用素材第1章中的“营销培训.ppt”启动 PowerPoint 2003。"));
+        QCOMPARE(
+            chapter.at(1).steps,
+            QStringList{"在素材第1章中找到“营销培训.ppt”文档的外观图标，然后双击该文件即可。"});
         QCOMPARE(chapter.at(4).question, QStringLiteral("5.退出PowerPoint 2003。"));
-        QCOMPARE(chapter.at(4).steps, (QStringList{"退出PowerPoint 2003的方法有以下几种：",
-                                                    "方法1：在PowerPoint窗口中选择【文件】→【退出】菜单命令。",
-                                                    "方法2：单击PowerPoint 2003工作窗口右上角的“关闭”按钮。",
-                                                    "方法3：双击窗口标题栏左侧的控制菜单图标。",
-                                                    "方法4：按键盘上的【Alt+F4】组合键。"}));
-        QCOMPARE(chapter.at(33).question, QStringLiteral("34、打开素材第1章中的“商务计划.ppt”，通过缩略图标将第3张幻灯片折叠显示。"));
-        QCOMPARE(chapter.at(33).steps, (QStringList{"（1）打开素材第1章中的“商务计划.ppt”，切换到“大纲”窗格。",
-                                                     "（2）双击幻灯片3缩略图标。"}));
+        QCOMPARE(chapter.at(4).steps,
+                 (QStringList{"退出PowerPoint 2003的方法有以下几种：",
+                              "方法1：在PowerPoint窗口中选择【文件】→【退出】菜单命令。",
+                              "方法2：单击PowerPoint 2003工作窗口右上角的“关闭”按钮。",
+                              "方法3：双击窗口标题栏左侧的控制菜单图标。",
+                              "方法4：按键盘上的【Alt+F4】组合键。"}));
+        QCOMPARE(chapter.at(33).question,
+                 QStringLiteral(
+                     "34、打开素材第1章中的“商务计划.ppt”，通过缩略图标将第3张幻灯片折叠显示。"));
+        QCOMPARE(chapter.at(33).steps,
+                 (QStringList{"（1）打开素材第1章中的“商务计划.ppt”，切换到“大纲”窗格。",
+                              "（2）双击幻灯片3缩略图标。"}));
     }
 
     void demoTasksAsQuoted()
     {
         const ExerciseList &demo = bank().demoTasks();
         QCOMPARE(demo.size(), DemoQuestionCount);
-        const QStringList questions = {"1.重新启动Windows XP。", "2.注销Windows XP。", "3.退出Windows XP。",
+        const QStringList questions = {"1.重新启动Windows XP。", "2.注销Windows XP。",
+                                       "3.退出Windows XP。",
                                        "4.在【开始】菜单中打开“空当接龙”应用程序。",
                                        "5.通过“选择输入法”图标切换到“智能ABC输入法”。"};
         for (int k = 1; k <= DemoQuestionCount; ++k) {
@@ -440,10 +474,13 @@ private slots:
             QCOMPARE(demo.at(k - 1).steps.size(), 2);
             QVERIFY(numberedFromOne(demo.at(k - 1).steps));
         }
-        QCOMPARE(demo.at(0).joinedSteps(), QStringLiteral(
-            "（1）单击Windows XP桌面上的【开始】按钮，在弹出的菜单中单击“关闭计算机”按钮。\r\n"
-            "（2）打开“关闭计算机”对话框，单击“重新启动”按钮。"));
-        QCOMPARE(demo.at(4).steps.last(), QStringLiteral("（2）在弹出的菜单中选择【智能ABC输入法5.0版】菜单命令"));
+        QCOMPARE(
+            demo.at(0).joinedSteps(),
+            QStringLiteral(
+                "（1）单击Windows XP桌面上的【开始】按钮，在弹出的菜单中单击“关闭计算机”按钮。\r\n"
+                "（2）打开“关闭计算机”对话框，单击“重新启动”按钮。"));
+        QCOMPARE(demo.at(4).steps.last(),
+                 QStringLiteral("（2）在弹出的菜单中选择【智能ABC输入法5.0版】菜单命令"));
     }
 
     void loadingFillsEachSlotWithItsOwnQuestion()
@@ -455,7 +492,8 @@ private slots:
                 QVERIFY(state.questionText.at(k).startsWith(QString::number(k)));
                 QVERIFY(!state.questionText.at(k).at(QString::number(k).size()).isDigit());
                 const QString steps = state.solutionSteps.at(k);
-                QCOMPARE(steps.count(QStringLiteral("\r\n")), bank().mockSet(set).at(k - 1).steps.size() - 1);
+                QCOMPARE(steps.count(QStringLiteral("\r\n")),
+                         bank().mockSet(set).at(k - 1).steps.size() - 1);
                 QVERIFY(!steps.endsWith(QLatin1Char('\n')));
             }
         }

@@ -30,10 +30,14 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<int>("numbers");
-        QTest::newRow("mock exam") << "Form46" << "Form5" << 40;
-        QTest::newRow("practice") << "Form48" << "Form49" << 40;
-        QTest::newRow("key point") << "Form16" << "Form3" << 50;
-        QTest::newRow("demo") << "Form2" << "Form30" << 40;
+        QTest::newRow("mock exam") << "Form46"
+                                   << "Form5" << 40;
+        QTest::newRow("practice") << "Form48"
+                                  << "Form49" << 40;
+        QTest::newRow("key point") << "Form16"
+                                   << "Form3" << 50;
+        QTest::newRow("demo") << "Form2"
+                              << "Form30" << 40;
     }
     void panelsShareOneDesign()
     {
@@ -54,7 +58,8 @@ private slots:
             QLabel *label = run.numberLabel(panel, k);
             QCOMPARE(label->text(), QString::number(k));
             QCOMPARE(label->parentWidget(), grid);
-            QCOMPARE(label->geometry(), QRect(16 + 32 * ((k - 1) % 10), 16 + 24 * ((k - 1) / 10), 25, 17));
+            QCOMPARE(label->geometry(),
+                     QRect(16 + 32 * ((k - 1) % 10), 16 + 24 * ((k - 1) / 10), 25, 17));
         }
         QCOMPARE(grid->findChildren<QLabel *>().size(), numbers);
     }
@@ -64,10 +69,14 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<int>("number");
-        QTest::newRow("practice 17") << "Form48" << "Form49" << 17;
-        QTest::newRow("mock exam 40") << "Form46" << "Form5" << 40;
-        QTest::newRow("key point 36") << "Form16" << "Form3" << 36;
-        QTest::newRow("demo 5") << "Form2" << "Form30" << 5;
+        QTest::newRow("practice 17") << "Form48"
+                                     << "Form49" << 17;
+        QTest::newRow("mock exam 40") << "Form46"
+                                      << "Form5" << 40;
+        QTest::newRow("key point 36") << "Form16"
+                                      << "Form3" << 36;
+        QTest::newRow("demo 5") << "Form2"
+                                << "Form30" << 5;
     }
     void numberShowsItsQuestionInTheWindow()
     {

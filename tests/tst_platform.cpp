@@ -21,10 +21,14 @@ private slots:
     {
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("installed");
-        QTest::newRow("宋体") << "宋体" << "Noto Serif CJK SC";
-        QTest::newRow("黑体") << "黑体" << "Noto Sans CJK SC";
-        QTest::newRow("楷体_GB2312") << "楷体_GB2312" << "AR PL UKai CN";
-        QTest::newRow("华文新魏") << "华文新魏" << "AR PL UKai CN";
+        QTest::newRow("宋体") << "宋体"
+                              << "Noto Serif CJK SC";
+        QTest::newRow("黑体") << "黑体"
+                              << "Noto Sans CJK SC";
+        QTest::newRow("楷体_GB2312") << "楷体_GB2312"
+                                     << "AR PL UKai CN";
+        QTest::newRow("华文新魏") << "华文新魏"
+                                  << "AR PL UKai CN";
     }
     void windowsFacesMapToInstalledFaces()
     {
@@ -42,7 +46,8 @@ private slots:
     void standardTextsAreChinese()
     {
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("确定"));
-        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("复制(&C)"));
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"),
+                 QStringLiteral("复制(&C)"));
     }
 
     void storedColoursBecomeQColors_data()
@@ -53,8 +58,10 @@ private slots:
         QTest::newRow("marked red") << 0x000000FFu << QColor(255, 0, 0);
         QTest::newRow("blue") << 0x00FF0000u << QColor(0, 0, 255);
         QTest::newRow("light yellow") << 0x00C0FFFFu << QColor(255, 255, 192);
-        QTest::newRow("window (system)") << 0x80000005u << QApplication::palette().color(QPalette::Base);
-        QTest::newRow("button face (system)") << 0x8000000Fu << QApplication::palette().color(QPalette::Button);
+        QTest::newRow("window (system)")
+            << 0x80000005u << QApplication::palette().color(QPalette::Base);
+        QTest::newRow("button face (system)")
+            << 0x8000000Fu << QApplication::palette().color(QPalette::Button);
     }
     void storedColoursBecomeQColors()
     {
@@ -68,9 +75,9 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("name");
         const QList<QPair<int, QString>> names = {
-            {1, "Label3"}, {2, "Label5"}, {3, "Label7"}, {4, "Label11"}, {17, "Label37"},
+            {1, "Label3"},   {2, "Label5"},    {3, "Label7"},    {4, "Label11"},   {17, "Label37"},
             {33, "Label69"}, {34, "Label143"}, {35, "Label147"}, {36, "Label162"}, {40, "Label178"},
-            {41, "Label4"}, {42, "Label2"}, {43, "Label1"}, {46, "Label9"}, {50, "Label16"}};
+            {41, "Label4"},  {42, "Label2"},   {43, "Label1"},   {46, "Label9"},   {50, "Label16"}};
         for (const auto &[number, name] : names)
             QTest::addRow("%d", number) << number << name;
     }

@@ -75,14 +75,23 @@ private slots:
         QTest::addColumn<QStringList>("captions");
         const QStringList upper = {Previous, Next, Mark, Choose};
         const QStringList upperCaptions = {"上一题", "下一题", "标识本题", "选题"};
-        QTest::newRow("Form46") << "Form46" << upper + QStringList{"Command7", "Command5", "Command4", "Label2", "Label1", "Label4", "Label5"}
-                                << upperCaptions + QStringList{"考试结束", "考生信息", "操作提示", "剩余", "50", "分", "钟"};
-        QTest::newRow("Form48") << "Form48" << upper + QStringList{"Command8", "Command5", "Command4"}
+        QTest::newRow("Form46") << "Form46"
+                                << upper + QStringList{"Command7", "Command5", "Command4", "Label2",
+                                                       "Label1",   "Label4",   "Label5"}
+                                << upperCaptions + QStringList{"考试结束", "考生信息", "操作提示",
+                                                               "剩余",     "50",       "分",
+                                                               "钟"};
+        QTest::newRow("Form48") << "Form48"
+                                << upper + QStringList{"Command8", "Command5", "Command4"}
                                 << upperCaptions + QStringList{"本题操作步骤", "操作提示", "返回"};
-        QTest::newRow("Form16") << "Form16" << upper + QStringList{"Command8", "Command5", "Command4"}
+        QTest::newRow("Form16") << "Form16"
+                                << upper + QStringList{"Command8", "Command5", "Command4"}
                                 << upperCaptions + QStringList{"本题操作步骤", "操作提示", "返回"};
-        QTest::newRow("Form2") << "Form2" << upper + QStringList{"Command6", "Command7", "Command5", "Command4", "Label1"}
-                               << upperCaptions + QStringList{"重做本题", "考试结束", "考生信息", "操作提示", "50"};
+        QTest::newRow("Form2") << "Form2"
+                               << upper + QStringList{"Command6", "Command7", "Command5",
+                                                      "Command4", "Label1"}
+                               << upperCaptions + QStringList{"重做本题", "考试结束", "考生信息",
+                                                              "操作提示", "50"};
     }
     void controlsCarryTheirCaptions()
     {
@@ -336,9 +345,12 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("item");
-        QTest::newRow("mock exam") << "Form46" << "内容不可复制或更改";
-        QTest::newRow("practice") << "Form48" << "内容不可复制或更改";
-        QTest::newRow("key point") << "Form16" << "内容不可复制";
+        QTest::newRow("mock exam") << "Form46"
+                                   << "内容不可复制或更改";
+        QTest::newRow("practice") << "Form48"
+                                  << "内容不可复制或更改";
+        QTest::newRow("key point") << "Form16"
+                                   << "内容不可复制";
     }
     void rightPressOpensOnlyTheOneItemMenu()
     {

@@ -22,7 +22,8 @@ void prepareApplication(QApplication &application);
 
 // The content in a folder, the built-in one by default; if it fails to parse, says so plainly
 // and gives nothing.
-std::optional<QuestionBank> loadBank(Desktop &desktop, const QString &folder = QStringLiteral(":/bank"));
+std::optional<QuestionBank> loadBank(Desktop &desktop,
+                                     const QString &folder = QStringLiteral(":/bank"));
 
 // One run of the trainer: the shared exercise state and every window, known to one host.
 class Program

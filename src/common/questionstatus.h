@@ -7,7 +7,12 @@ class QWidget;
 namespace Trainer {
 
 // A question's status exists only as the back colour of its number label.
-enum class QuestionStatus { NotViewed, Viewed, Marked };
+enum class QuestionStatus
+{
+    NotViewed,
+    Viewed,
+    Marked
+};
 
 QColor statusColor(QuestionStatus status);
 QuestionStatus statusOf(const QWidget *numberLabel);

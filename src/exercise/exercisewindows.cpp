@@ -23,9 +23,8 @@ void registerExerciseWindows(WindowHost &host, const TrainerContext &context)
         host.registerWindow(mode.name, [&mode](WindowHost &windows) {
             return std::make_unique<TipsWindow>(windows, mode);
         });
-    host.registerWindow(QStringLiteral("Form31"), [](WindowHost &windows) {
-        return std::make_unique<StepsWindow>(windows);
-    });
+    host.registerWindow(QStringLiteral("Form31"),
+                        [](WindowHost &windows) { return std::make_unique<StepsWindow>(windows); });
 }
 
 } // namespace Trainer

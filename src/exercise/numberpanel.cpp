@@ -17,14 +17,46 @@ namespace Trainer {
 const QList<NumberPanelMode> &NumberPanel::modes()
 {
     static const QList<NumberPanelMode> table = {
-        {"Form5", "Form46", 40, 40, Border::FixedSingle, true, {6045, 6435, 5175, 2340}, false,
-         {0, 0, 5175, 1815}, {2040, 1920, 975, 375}},
-        {"Form49", "Form48", 40, 40, Border::FixedDialog, false, {6045, 6435, 5505, 2625}, true,
-         {120, 360, 5175, 1815}, {2280, 2280, 975, 375}},
-        {"Form3", "Form16", 50, 50, Border::FixedSingle, true, {6045, 6330, 5205, 2730}, false,
-         {0, 0, 5175, 2175}, {2160, 2280, 975, 375}},
-        {"Form30", "Form2", 40, 5, Border::FixedSingle, true, {6045, 6330, 5220, 2340}, false,
-         {0, 0, 5175, 1815}, {2160, 1920, 975, 375}},
+        {.name = "Form5",
+         .questionWindow = "Form46",
+         .numbers = SetSize,
+         .opensUpTo = SetSize,
+         .border = Border::FixedSingle,
+         .taskbarEntry = true,
+         .clientArea = {6045, 6435, 5175, 2340},
+         .outerFrame = false,
+         .grid = {0, 0, 5175, 1815},
+         .returnButton = {2040, 1920, 975, 375}},
+        {.name = "Form49",
+         .questionWindow = "Form48",
+         .numbers = SetSize,
+         .opensUpTo = SetSize,
+         .border = Border::FixedDialog,
+         .taskbarEntry = false,
+         .clientArea = {6045, 6435, 5505, 2625},
+         .outerFrame = true,
+         .grid = {120, 360, 5175, 1815},
+         .returnButton = {2280, 2280, 975, 375}},
+        {.name = "Form3",
+         .questionWindow = "Form16",
+         .numbers = MaxQuestionNumber,
+         .opensUpTo = MaxQuestionNumber,
+         .border = Border::FixedSingle,
+         .taskbarEntry = true,
+         .clientArea = {6045, 6330, 5205, 2730},
+         .outerFrame = false,
+         .grid = {0, 0, 5175, 2175},
+         .returnButton = {2160, 2280, 975, 375}},
+        {.name = "Form30",
+         .questionWindow = "Form2",
+         .numbers = SetSize,
+         .opensUpTo = DemoQuestionCount,
+         .border = Border::FixedSingle,
+         .taskbarEntry = true,
+         .clientArea = {6045, 6330, 5220, 2340},
+         .outerFrame = false,
+         .grid = {0, 0, 5175, 1815},
+         .returnButton = {2160, 1920, 975, 375}},
     };
     return table;
 }
@@ -63,7 +95,8 @@ void NumberPanel::numberClicked(int number)
     }
     text->setValue(m_context.state.questionText.at(number));
     windows.show(m_mode.questionWindow);
-    setStatus(windows.control<QLabel>(m_mode.name, numberLabelName(number)), QuestionStatus::Viewed);
+    setStatus(windows.control<QLabel>(m_mode.name, numberLabelName(number)),
+              QuestionStatus::Viewed);
     windows.hide(m_mode.name);
     m_context.state.currentQuestion = qint16(number);
 }

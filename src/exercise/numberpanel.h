@@ -12,13 +12,13 @@ struct NumberPanelMode
 {
     QString name;
     QString questionWindow;
-    int numbers;      // numbers on the panel
-    int opensUpTo;    // numbers above this only show the demo notice
+    int numbers;   // numbers on the panel
+    int opensUpTo; // numbers above this only show the demo notice
     Border border;
     bool taskbarEntry;
     TwipsRect clientArea;
-    bool outerFrame;  // Frame1 round the grid and the button, covering the client area
-    TwipsRect grid;   // Frame3, inside Frame1 where there is one
+    bool outerFrame; // Frame1 round the grid and the button, covering the client area
+    TwipsRect grid;  // Frame3, inside Frame1 where there is one
     TwipsRect returnButton;
 };
 

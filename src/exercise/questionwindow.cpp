@@ -40,46 +40,96 @@ QString utf16(const char16_t *text)
 const QList<QuestionWindowMode> &QuestionWindow::modes()
 {
     static const QList<QuestionWindowMode> table = {
-        {"Form46", 40, {"Form5", "Form52"}, "Form27", LowerRow::Exam, ContentLoad::ChosenSet,
-         true, true, utf16(u"内容不可复制或更改"), false, false, {}, false, "Form53", "Form50",
-         {{6045, 6435, 5265, 3330},
-          TwipsRect{0, -120, 5295, 3495},
-          {120, 120},
-          1000, 240, 1440, 2640, 3840, std::nullopt,
-          {120, 960},
-          "Frame2",
-          {120, 2160},
-          StatusLineLayout{3120, 480, 840, 1200, 1440, 1920, {1800, 3000, 5040, 3360}}}},
-        {"Form48", 40, {"Form49"}, "Form13", LowerRow::Practice, ContentLoad::ChosenSet, true,
-         false, utf16(u"内容不可复制或更改"), false, false, "Form10", false, {}, {},
-         {{6045, 6435, 5250, 2970},
-          TwipsRect{0, -120, 5295, 3135},
-          {120, 120},
-          975, 240, 1440, 2640, 3840, std::nullopt,
-          {120, 960},
-          "Frame2",
-          {120, 2280},
-          std::nullopt}},
-        {"Form16", 50, {"Form3"}, "Form13", LowerRow::Practice, ContentLoad::AlreadyLoaded, true,
-         false, utf16(u"内容不可复制"), false, true, "Form47", true, {}, {},
-         {{6045, 6330, 5115, 2805},
-          std::nullopt,
-          {0, 0},
-          975, 240, 1440, 2640, 3840, std::nullopt,
-          {0, 840},
-          "Frame1",
-          {0, 2040},
-          std::nullopt}},
-        {"Form2", 5, {"Form30"}, "Form27", LowerRow::Exam, ContentLoad::DemoTasks, false, true,
-         {}, true, false, {}, false, "Form21", "Form22",
-         {{6045, 6330, 5160, 3300},
-          std::nullopt,
-          {0, 0},
-          855, 120, 1080, 3000, 3960, 2040,
-          {0, 840},
-          "Frame1",
-          {0, 2040},
-          StatusLineLayout{3000, 360, 720, 1080, 1320, 1800, {1680, 2880, 4920, 3240}}}},
+        {.name = "Form46",
+         .lastNumber = SetSize,
+         .panels = {"Form5", "Form52"},
+         .tipsWindow = "Form27",
+         .lowerRow = LowerRow::Exam,
+         .load = ContentLoad::ChosenSet,
+         .colourFirstAtLoad = true,
+         .hasClock = true,
+         .noCopyItem = utf16(u"内容不可复制或更改"),
+         .candidateCard = "Form53",
+         .handInBox = "Form50",
+         .layout = {.clientArea = {6045, 6435, 5265, 3330},
+                    .outerFrame = TwipsRect{0, -120, 5295, 3495},
+                    .upperFrame = {120, 120},
+                    .buttonWidth = 1000,
+                    .previousX = 240,
+                    .nextX = 1440,
+                    .markX = 2640,
+                    .chooseX = 3840,
+                    .text = {120, 960},
+                    .lowerFrameName = "Frame2",
+                    .lowerFrame = {120, 2160},
+                    .statusLine =
+                        StatusLineLayout{
+                            3120, 480, 840, 1200, 1440, 1920, {1800, 3000, 5040, 3360}}}},
+        {.name = "Form48",
+         .lastNumber = SetSize,
+         .panels = {"Form49"},
+         .tipsWindow = "Form13",
+         .lowerRow = LowerRow::Practice,
+         .load = ContentLoad::ChosenSet,
+         .colourFirstAtLoad = true,
+         .noCopyItem = utf16(u"内容不可复制或更改"),
+         .returnTo = "Form10",
+         .layout = {.clientArea = {6045, 6435, 5250, 2970},
+                    .outerFrame = TwipsRect{0, -120, 5295, 3135},
+                    .upperFrame = {120, 120},
+                    .buttonWidth = 975,
+                    .previousX = 240,
+                    .nextX = 1440,
+                    .markX = 2640,
+                    .chooseX = 3840,
+                    .text = {120, 960},
+                    .lowerFrameName = "Frame2",
+                    .lowerFrame = {120, 2280}}},
+        {.name = "Form16",
+         .lastNumber = MaxQuestionNumber,
+         .panels = {"Form3"},
+         .tipsWindow = "Form13",
+         .lowerRow = LowerRow::Practice,
+         .load = ContentLoad::AlreadyLoaded,
+         .colourFirstAtLoad = true,
+         .noCopyItem = utf16(u"内容不可复制"),
+         .chapterEndCheck = true,
+         .returnTo = "Form47",
+         .emptiesTablesOnReturn = true,
+         .layout = {.clientArea = {6045, 6330, 5115, 2805},
+                    .upperFrame = {0, 0},
+                    .buttonWidth = 975,
+                    .previousX = 240,
+                    .nextX = 1440,
+                    .markX = 2640,
+                    .chooseX = 3840,
+                    .text = {0, 840},
+                    .lowerFrameName = "Frame1",
+                    .lowerFrame = {0, 2040}}},
+        {.name = "Form2",
+         .lastNumber = DemoQuestionCount,
+         .panels = {"Form30"},
+         .tipsWindow = "Form27",
+         .lowerRow = LowerRow::Exam,
+         .load = ContentLoad::DemoTasks,
+         .hasClock = true,
+         .demoNoticeOutOfRange = true,
+         .candidateCard = "Form21",
+         .handInBox = "Form22",
+         .layout = {.clientArea = {6045, 6330, 5160, 3300},
+                    .upperFrame = {0, 0},
+                    .buttonWidth = 855,
+                    .previousX = 120,
+                    .nextX = 1080,
+                    .markX = 3000,
+                    .chooseX = 3960,
+                    .redoX = 2040,
+                    .text = {0, 840},
+                    .lowerFrameName = "Frame1",
+                    .lowerFrame = {0, 2040},
+                    .statusLine =
+                        StatusLineLayout{
+                            3000, 360, 720, 1080, 1320, 1800, {1680, 2880, 4920, 3240}}}},
     };
     return table;
 }
@@ -119,7 +169,8 @@ void QuestionWindow::buildUpperRow(QWidget *holder)
         return addButton(frame, name, caption, {x, UpperRowY, layout.buttonWidth, ButtonHeight},
                          ButtonColor);
     };
-    auto *previous = button(QStringLiteral("Command1(1)"), QStringLiteral("上一题"), layout.previousX);
+    auto *previous =
+        button(QStringLiteral("Command1(1)"), QStringLiteral("上一题"), layout.previousX);
     auto *next = button(QStringLiteral("Command1(0)"), QStringLiteral("下一题"), layout.nextX);
     connect(previous, &QPushButton::clicked, this, [this] { move(1); });
     connect(next, &QPushButton::clicked, this, [this] { move(0); });
@@ -158,9 +209,9 @@ void QuestionWindow::buildLowerRow(QWidget *holder)
     auto *frame = addFrame(holder, layout.lowerFrameName, {},
                            {layout.lowerFrame.x(), layout.lowerFrame.y(), 5055, 735});
     for (const LowerButton &spec : m_mode.lowerRow == LowerRow::Exam ? ExamRow : PracticeRow) {
-        auto *button = addButton(frame, QString::fromLatin1(spec.name),
-                                 QString::fromUtf16(spec.caption),
-                                 {spec.x, UpperRowY, 1215, ButtonHeight}, spec.backColor);
+        auto *button =
+            addButton(frame, QString::fromLatin1(spec.name), QString::fromUtf16(spec.caption),
+                      {spec.x, UpperRowY, 1215, ButtonHeight}, spec.backColor);
         connect(button, &QPushButton::clicked, this, spec.action);
     }
 }
@@ -168,13 +219,16 @@ void QuestionWindow::buildLowerRow(QWidget *holder)
 void QuestionWindow::buildStatusLine(QWidget *holder)
 {
     const StatusLineLayout &line = *m_mode.layout.statusLine;
-    addLabel(holder, QStringLiteral("Label2"), QStringLiteral("剩余"), {line.remainingX, line.y, 375, 255});
-    addLabel(holder, QStringLiteral("Label1"), QString::number(ExamMinutes),
-             {line.countX, line.y, 345, 150},
-             {.foreColor = 0x00FF0000, .font = face(QStringLiteral("宋体"), 9, true), .centred = true});
-    addLabel(holder, QStringLiteral("Label4"), QStringLiteral("分"), {line.minuteX, line.y, 255, 255},
-             {.centred = true});
-    addLabel(holder, QStringLiteral("Label5"), QStringLiteral("钟"), {line.clockX, line.y, 255, 255});
+    addLabel(holder, QStringLiteral("Label2"), QStringLiteral("剩余"),
+             {line.remainingX, line.y, 375, 255});
+    addLabel(
+        holder, QStringLiteral("Label1"), QString::number(ExamMinutes),
+        {line.countX, line.y, 345, 150},
+        {.foreColor = 0x00FF0000, .font = face(QStringLiteral("宋体"), 9, true), .centred = true});
+    addLabel(holder, QStringLiteral("Label4"), QStringLiteral("分"),
+             {line.minuteX, line.y, 255, 255}, {.centred = true});
+    addLabel(holder, QStringLiteral("Label5"), QStringLiteral("钟"),
+             {line.clockX, line.y, 255, 255});
     for (int i = 0; i < 25; ++i)
         addLabel(holder, QStringLiteral("Text2(%1)").arg(i), {},
                  {line.firstCellX + 120 * i, line.y, 90, 180}, {.backColor = 0x80000005});

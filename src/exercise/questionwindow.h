@@ -16,8 +16,17 @@ namespace Trainer {
 
 class LockedTextBox;
 
-enum class ContentLoad { ChosenSet, DemoTasks, AlreadyLoaded };
-enum class LowerRow { Exam, Practice };
+enum class ContentLoad
+{
+    ChosenSet,
+    DemoTasks,
+    AlreadyLoaded
+};
+enum class LowerRow
+{
+    Exam,
+    Practice
+};
 
 // The place of the clock's status line: labels at one height, the 25 cells and their box.
 struct StatusLineLayout
@@ -33,12 +42,12 @@ struct QuestionWindowLayout
     TwipsRect clientArea;
     std::optional<TwipsRect> outerFrame; // Frame1 round everything, where there is one
     QPoint upperFrame;                   // Frame3, 5055 x 735
-    int buttonWidth;
-    int previousX, nextX, markX, chooseX;
+    int buttonWidth = 0;
+    int previousX = 0, nextX = 0, markX = 0, chooseX = 0;
     std::optional<int> redoX;
-    QPoint text;                         // Text1, 5055 x 1215
+    QPoint text; // Text1, 5055 x 1215
     QString lowerFrameName;
-    QPoint lowerFrame;                   // 5055 x 735
+    QPoint lowerFrame; // 5055 x 735
     std::optional<StatusLineLayout> statusLine;
 };
 
@@ -46,18 +55,18 @@ struct QuestionWindowLayout
 struct QuestionWindowMode
 {
     QString name;
-    int lastNumber;           // the range of numbers is 1 to lastNumber
-    QStringList panels;       // number panels coloured, in order
+    int lastNumber = 0; // the range of numbers is 1 to lastNumber
+    QStringList panels; // number panels coloured, in order
     QString tipsWindow;
-    LowerRow lowerRow;
-    ContentLoad load;
-    bool colourFirstAtLoad;
-    bool hasClock;
-    QString noCopyItem;       // empty: the text box keeps its standard context menu
-    bool demoNoticeOutOfRange;
-    bool chapterEndCheck;
-    QString returnTo;         // window that "返回" shows
-    bool emptiesTablesOnReturn;
+    LowerRow lowerRow = LowerRow::Practice;
+    ContentLoad load = ContentLoad::AlreadyLoaded;
+    bool colourFirstAtLoad = false;
+    bool hasClock = false;
+    QString noCopyItem; // empty: the text box keeps its standard context menu
+    bool demoNoticeOutOfRange = false;
+    bool chapterEndCheck = false;
+    QString returnTo; // window that "返回" shows
+    bool emptiesTablesOnReturn = false;
     QString candidateCard;
     QString handInBox;
     QuestionWindowLayout layout;

@@ -1,8 +1,8 @@
 #include "controls.h"
 
 #include "common/colors.h"
-#include "lockedtextbox.h"
 #include "common/twips.h"
+#include "lockedtextbox.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -40,8 +40,8 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
     return button;
 }
 
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption,
-                 const TwipsRect &at, const LabelLook &look)
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &at,
+                 const LabelLook &look)
 {
     auto *label = new QLabel(caption, parent);
     setUpLabel(label, name, at, look);

@@ -51,10 +51,15 @@ LockedTextBox *addLockedTextBox(QWidget *parent, const QString &name, const Twip
                                 bool verticalScrollBar, std::optional<QFont> font = std::nullopt);
 
 // Four drawn lines named first to first + 3 forming a rectangle between two corners.
-void addRectangleLines(QWidget *parent, int firstNumber, int left, int top, int right,
-                       int bottom);
+void addRectangleLines(QWidget *parent, int firstNumber, int left, int top, int right, int bottom);
 
-enum class Border { FixedSingle, FixedDialog, Sizable, None };
+enum class Border
+{
+    FixedSingle,
+    FixedDialog,
+    Sizable,
+    None
+};
 
 // Window kind and place: the client area at a screen place in twips, a title bar with only a
 // close button for the fixed kinds, and whether the window has a taskbar entry.

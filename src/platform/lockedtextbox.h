@@ -11,7 +11,11 @@ class LockedTextBox : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    enum class ScrollBar { None, Vertical };
+    enum class ScrollBar
+    {
+        None,
+        Vertical
+    };
 
     explicit LockedTextBox(ScrollBar scrollBar, QWidget *parent = nullptr);
 

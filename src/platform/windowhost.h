@@ -65,7 +65,8 @@ public:
     Desktop &desktop() const { return m_desktop; }
 
 private:
-    template <class T> static T *checkedControl(T *found, const QString &window, const QString &name)
+    template <class T>
+    static T *checkedControl(T *found, const QString &window, const QString &name)
     {
         if (!found)
             missingControl(window, name);

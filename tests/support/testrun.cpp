@@ -12,8 +12,7 @@
 
 using namespace Trainer;
 
-TestRun::TestRun(const QuestionBank &bank)
-    : m_program(std::make_unique<Program>(m_desktop, bank))
+TestRun::TestRun(const QuestionBank &bank) : m_program(std::make_unique<Program>(m_desktop, bank))
 {
 }
 
@@ -120,5 +119,6 @@ QuestionBank fixtureBank(const QList<int> &chapterSizes)
     for (int chapter = 1; chapter <= ChapterCount; ++chapter)
         chapters.at(chapter - 1) = fixtureExercises(QStringLiteral("chapter%1").arg(chapter),
                                                     chapterSizes.value(chapter - 1, 1));
-    return QuestionBank(sets, chapters, fixtureExercises(QStringLiteral("demo"), DemoQuestionCount));
+    return QuestionBank(sets, chapters,
+                        fixtureExercises(QStringLiteral("demo"), DemoQuestionCount));
 }

@@ -26,6 +26,10 @@ constexpr quint32 ButtonColor = 0x80000013;
 constexpr int UpperRowY = 240;
 constexpr int ButtonHeight = 375;
 
+constexpr UpperRowLayout ExamUpperRow{1000, 240, 1440, 2640, 3840};
+constexpr UpperRowLayout PracticeUpperRow{975, 240, 1440, 2640, 3840};
+constexpr UpperRowLayout DemoUpperRow{855, 120, 1080, 3000, 3960, 2040};
+
 // The last nine numbers of a chapter after which the key-point window tells that the chapter
 // is over, tested in this order against the slot after each.
 constexpr int ChapterEndThresholds[] = {34, 24, 22, 28, 14, 18, 17, 10, 6};
@@ -54,11 +58,7 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
          .layout = {.clientArea = {6045, 6435, 5265, 3330},
                     .outerFrame = TwipsRect{0, -120, 5295, 3495},
                     .upperFrame = {120, 120},
-                    .buttonWidth = 1000,
-                    .previousX = 240,
-                    .nextX = 1440,
-                    .markX = 2640,
-                    .chooseX = 3840,
+                    .upperRow = ExamUpperRow,
                     .text = {120, 960},
                     .lowerFrameName = "Frame2",
                     .lowerFrame = {120, 2160},
@@ -77,11 +77,7 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
          .layout = {.clientArea = {6045, 6435, 5250, 2970},
                     .outerFrame = TwipsRect{0, -120, 5295, 3135},
                     .upperFrame = {120, 120},
-                    .buttonWidth = 975,
-                    .previousX = 240,
-                    .nextX = 1440,
-                    .markX = 2640,
-                    .chooseX = 3840,
+                    .upperRow = PracticeUpperRow,
                     .text = {120, 960},
                     .lowerFrameName = "Frame2",
                     .lowerFrame = {120, 2280}}},
@@ -98,11 +94,7 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
          .emptiesTablesOnReturn = true,
          .layout = {.clientArea = {6045, 6330, 5115, 2805},
                     .upperFrame = {0, 0},
-                    .buttonWidth = 975,
-                    .previousX = 240,
-                    .nextX = 1440,
-                    .markX = 2640,
-                    .chooseX = 3840,
+                    .upperRow = PracticeUpperRow,
                     .text = {0, 840},
                     .lowerFrameName = "Frame1",
                     .lowerFrame = {0, 2040}}},
@@ -118,12 +110,7 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
          .handInBox = "Form22",
          .layout = {.clientArea = {6045, 6330, 5160, 3300},
                     .upperFrame = {0, 0},
-                    .buttonWidth = 855,
-                    .previousX = 120,
-                    .nextX = 1080,
-                    .markX = 3000,
-                    .chooseX = 3960,
-                    .redoX = 2040,
+                    .upperRow = DemoUpperRow,
                     .text = {0, 840},
                     .lowerFrameName = "Frame1",
                     .lowerFrame = {0, 2040},
@@ -162,9 +149,9 @@ QuestionWindow::QuestionWindow(WindowHost &host, const TrainerContext &context,
 
 void QuestionWindow::buildUpperRow(QWidget *holder)
 {
-    const QuestionWindowLayout &layout = m_mode.layout;
-    auto *frame = addFrame(holder, QStringLiteral("Frame3"), {},
-                           {layout.upperFrame.x(), layout.upperFrame.y(), 5055, 735});
+    const QPoint place = m_mode.layout.upperFrame;
+    const UpperRowLayout &layout = m_mode.layout.upperRow;
+    auto *frame = addFrame(holder, QStringLiteral("Frame3"), {}, {place.x(), place.y(), 5055, 735});
     const auto button = [&](const QString &name, const QString &caption, int x) {
         return addButton(frame, name, caption, {x, UpperRowY, layout.buttonWidth, ButtonHeight},
                          ButtonColor);

@@ -37,14 +37,20 @@ struct StatusLineLayout
     TwipsRect box; // left, top, right, bottom
 };
 
+// The buttons of the upper frame: one width, and the left edge of each.
+struct UpperRowLayout
+{
+    int buttonWidth = 0;
+    int previousX = 0, nextX = 0, markX = 0, chooseX = 0;
+    std::optional<int> redoX;
+};
+
 struct QuestionWindowLayout
 {
     TwipsRect clientArea;
     std::optional<TwipsRect> outerFrame; // Frame1 round everything, where there is one
     QPoint upperFrame;                   // Frame3, 5055 x 735
-    int buttonWidth = 0;
-    int previousX = 0, nextX = 0, markX = 0, chooseX = 0;
-    std::optional<int> redoX;
+    UpperRowLayout upperRow;
     QPoint text; // Text1, 5055 x 1215
     QString lowerFrameName;
     QPoint lowerFrame; // 5055 x 735

@@ -19,13 +19,6 @@ const QString Previous = QStringLiteral("Command1(1)");
 const QString Mark = QStringLiteral("Command2");
 const QString Choose = QStringLiteral("Command3");
 
-QString panelOf(const QString &window)
-{
-    static const QHash<QString, QString> panels = {
-        {"Form46", "Form5"}, {"Form48", "Form49"}, {"Form16", "Form3"}, {"Form2", "Form30"}};
-    return panels.value(window);
-}
-
 } // namespace
 
 class QuestionWindowTest : public QObject
@@ -60,11 +53,11 @@ private slots:
         QCOMPARE(run.text(window), run.questionText(1));
         QVERIFY(!run.text(window).isEmpty());
         if (numberOneViewed) {
-            QVERIFY(!run.host().isShown(panelOf(window)));
-            QCOMPARE(run.status(panelOf(window), 1), QuestionStatus::Viewed);
-            QCOMPARE(run.status(panelOf(window), 2), QuestionStatus::NotViewed);
+            QVERIFY(!run.host().isShown(TestRun::panelOf(window)));
+            QCOMPARE(run.status(TestRun::panelOf(window), 1), QuestionStatus::Viewed);
+            QCOMPARE(run.status(TestRun::panelOf(window), 2), QuestionStatus::NotViewed);
         } else {
-            QVERIFY(!run.host().isLoaded(panelOf(window)));
+            QVERIFY(!run.host().isLoaded(TestRun::panelOf(window)));
         }
     }
 
@@ -161,15 +154,15 @@ private slots:
         run.click(window, Next, 2);
         QCOMPARE(run.current(), 42);
         QCOMPARE(run.text(window), run.questionText(40));
-        QCOMPARE(run.status(panelOf(window), 40), QuestionStatus::Marked);
+        QCOMPARE(run.status(TestRun::panelOf(window), 40), QuestionStatus::Marked);
         run.click(window, Mark);
-        QCOMPARE(run.status(panelOf(window), 40), QuestionStatus::Marked);
+        QCOMPARE(run.status(TestRun::panelOf(window), 40), QuestionStatus::Marked);
         run.click(window, Previous);
         QCOMPARE(run.current(), 41);
-        QCOMPARE(run.status(panelOf(window), 40), QuestionStatus::Marked);
+        QCOMPARE(run.status(TestRun::panelOf(window), 40), QuestionStatus::Marked);
         run.click(window, Previous);
         QCOMPARE(run.current(), 40);
-        QCOMPARE(run.status(panelOf(window), 40), QuestionStatus::Viewed);
+        QCOMPARE(run.status(TestRun::panelOf(window), 40), QuestionStatus::Viewed);
     }
 
     void nextStopsAtTheLargestQuestionNumber()

@@ -40,11 +40,6 @@ QString tipsButtonOf(const QString &window)
                                                    : QStringLiteral("Command5");
 }
 
-QString panelOf(const QString &window)
-{
-    return window == "Form48" ? QStringLiteral("Form49") : QStringLiteral("Form3");
-}
-
 QStringList sorted(QStringList windows)
 {
     windows.sort();
@@ -284,7 +279,7 @@ private slots:
         run.click(window, "Command2"); // mark
         run.click(window, "Command3"); // choose
         QVERIFY(run.host().isShown(Viewer));
-        run.clickNumber(panelOf(window), 5);
+        run.clickNumber(TestRun::panelOf(window), 5);
         QCOMPARE(run.text(window), run.questionText(5));
         QCOMPARE(run.shown(), sorted({window, Viewer}));
         QCOMPARE(run.text(Viewer), first);

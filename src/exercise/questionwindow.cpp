@@ -34,11 +34,6 @@ constexpr UpperRowLayout DemoUpperRow{855, 120, 1080, 3000, 3960, 2040};
 // is over, tested in this order against the slot after each.
 constexpr int ChapterEndThresholds[] = {34, 24, 22, 28, 14, 18, 17, 10, 6};
 
-QString utf16(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
 } // namespace
 
 const QList<QuestionWindowMode> &QuestionWindow::modes()
@@ -52,7 +47,7 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
          .load = ContentLoad::ChosenSet,
          .colourFirstAtLoad = true,
          .hasClock = true,
-         .noCopyItem = utf16(u"内容不可复制或更改"),
+         .noCopyItem = QStringLiteral("内容不可复制或更改"),
          .candidateCard = "Form53",
          .handInBox = "Form50",
          .layout = {.clientArea = {6045, 6435, 5265, 3330},
@@ -72,7 +67,7 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
          .lowerRow = LowerRow::Practice,
          .load = ContentLoad::ChosenSet,
          .colourFirstAtLoad = true,
-         .noCopyItem = utf16(u"内容不可复制或更改"),
+         .noCopyItem = QStringLiteral("内容不可复制或更改"),
          .returnTo = "Form10",
          .layout = {.clientArea = {6045, 6435, 5250, 2970},
                     .outerFrame = TwipsRect{0, -120, 5295, 3135},
@@ -88,7 +83,7 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
          .lowerRow = LowerRow::Practice,
          .load = ContentLoad::AlreadyLoaded,
          .colourFirstAtLoad = true,
-         .noCopyItem = utf16(u"内容不可复制"),
+         .noCopyItem = QStringLiteral("内容不可复制"),
          .chapterEndCheck = true,
          .returnTo = "Form47",
          .emptiesTablesOnReturn = true,

@@ -28,6 +28,13 @@ const QuestionBank &TestRun::builtInBank()
     return bank;
 }
 
+QString TestRun::panelOf(const QString &window)
+{
+    static const QHash<QString, QString> panels = {
+        {"Form46", "Form5"}, {"Form48", "Form49"}, {"Form16", "Form3"}, {"Form2", "Form30"}};
+    return panels.value(window);
+}
+
 void TestRun::flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

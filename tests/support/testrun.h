@@ -19,6 +19,8 @@ public:
     ~TestRun();
 
     static const Trainer::QuestionBank &builtInBank();
+    // The number panel of a question window.
+    static QString panelOf(const QString &window);
 
     Trainer::WindowHost &host() { return m_program->host(); }
     Trainer::ExerciseState &state() { return m_program->state(); }

@@ -1,10 +1,10 @@
 #include "mainmenuwindow.h"
 
-#include "handover.h"
 #include "links.h"
 #include "programtitle.h"
 
 #include "common/colors.h"
+#include "platform/handover.h"
 #include "platform/svgpicture.h"
 #include "platform/windowhost.h"
 

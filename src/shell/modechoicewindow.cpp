@@ -1,10 +1,10 @@
 #include "modechoicewindow.h"
 
-#include "handover.h"
 #include "links.h"
 
 #include "platform/clickablelabel.h"
 #include "platform/fonts.h"
+#include "platform/handover.h"
 #include "platform/windowhost.h"
 
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "startwindow.h"
 
-#include "handover.h"
 #include "links.h"
 #include "programtitle.h"
 
+#include "platform/handover.h"
 #include "platform/svgpicture.h"
 #include "platform/windowhost.h"
 

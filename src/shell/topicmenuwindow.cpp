@@ -1,8 +1,7 @@
 #include "topicmenuwindow.h"
 
-#include "handover.h"
-
 #include "bank/loaders.h"
+#include "platform/handover.h"
 #include "platform/windowhost.h"
 
 #include <QGroupBox>

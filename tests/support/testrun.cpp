@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 
 using namespace Trainer;
 
@@ -68,6 +70,16 @@ void TestRun::rightPress(const QString &window, const QString &control)
     auto *box = host().control<LockedTextBox>(window, control);
     QTest::mousePress(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+}
+
+void TestRun::fireTimer(const QString &window, const QString &timer)
+{
+    QVERIFY2(host().isLoaded(window), qPrintable(window + QStringLiteral(" is not loaded")));
+    auto *running = host().touch(window)->findChild<QTimer *>(timer);
+    QVERIFY2(running, qPrintable(window + QStringLiteral(" has no timer ") + timer));
+    QVERIFY2(running->isActive(), qPrintable(window + "." + timer + QStringLiteral(" is stopped")));
+    QTimerEvent tick(running->timerId());
+    QCoreApplication::sendEvent(running, &tick);
 }
 
 QString TestRun::text(const QString &window, const QString &control)

@@ -36,6 +36,9 @@ public:
     void click(const QString &window, const QString &control, int times = 1);
     void clickNumber(const QString &panel, int number);
     void rightPress(const QString &window, const QString &control);
+    // One tick of a window's running timer, delivered as the event loop delivers it; the timer
+    // must be running. No test waits for a timer's real interval.
+    void fireTimer(const QString &window, const QString &timer = QStringLiteral("Timer1"));
 
     QString text(const QString &window, const QString &control = QStringLiteral("Text1"));
     QString caption(const QString &window, const QString &control);

@@ -1,7 +1,7 @@
 #include "handover.h"
 
-#include "platform/fonts.h"
-#include "platform/windowhost.h"
+#include "fonts.h"
+#include "windowhost.h"
 
 #include <QPushButton>
 

@@ -87,6 +87,13 @@ bool WindowHost::isShown(const QString &name) const
     return window && window->isVisible();
 }
 
+QStringList WindowHost::registeredWindows() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
 QStringList WindowHost::loadedWindows() const
 {
     QStringList names = m_loaded.keys();

@@ -1,0 +1,341 @@
+// Random users: for each of a fixed list of seeds, thousands of random events on whatever windows
+// are on screen, from the start window on, as main() starts the program. After every event the
+// program must have ended or still show a window, show only windows the host has loaded, keep
+// its numbers in range and print no Qt warning. A failing seed prints the events that led to the
+// failure; running the test again with the same seed repeats them exactly.
+
+#include "testmain.h"
+#include "testrun.h"
+
+#include "common/constants.h"
+#include "platform/clickablelabel.h"
+#include "platform/hostedwindow.h"
+#include "platform/lockedtextbox.h"
+#include "platform/windowhost.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSet>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <memory>
+#include <random>
+
+using namespace Trainer;
+
+namespace {
+
+// Seeds and events per seed: enough that most seeds reach every window, with alarms and
+// time-outs, and short enough for a sanitized build in CI.
+constexpr quint32 Seeds[] = {1, 2, 3, 5, 8, 13, 21, 34};
+constexpr int EventsPerSeed = 3000;
+// How often an event fires a running timer, in percent; the clocks need fifty ticks for a
+// time-out, so this must be high enough for time-outs to come in most seeds.
+constexpr int TimerPercent = 30;
+constexpr int ClosePercent = 2;
+
+const QString TimeOutMessage = QStringLiteral("时间已到，考试结束！");
+
+// Notes of the offscreen platform itself, which a real display does not print.
+bool isPlatformNote(const QString &message)
+{
+    return message.contains(QStringLiteral("This plugin does not support"));
+}
+
+QStringList unexpectedMessages;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && !isPlatformNote(message))
+        unexpectedMessages << message;
+    if (type == QtInfoMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// A popup opened by a right press (the one-item menu, or a text box's own menu, which runs its
+// own event loop) is closed the way a user closes it: by choosing nothing.
+void closePopups()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+struct Totals
+{
+    int events = 0;
+    int runs = 0;
+    int alarms = 0;
+    int timeOuts = 0;
+    QSet<QString> windows;
+};
+
+class RandomUser
+{
+public:
+    RandomUser(quint32 seed, Totals &totals) : m_random(seed), m_totals(totals) { begin(); }
+
+    // One event; false when a check failed (the test has then failed too).
+    bool step();
+    const QStringList &log() const { return m_log; }
+
+private:
+    void begin();
+    void end();
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
+    template <class T> T *pick(const QList<T *> &from) { return from.at(below(from.size())); }
+
+    QWidget *randomShownWindow();
+    void interact(QWidget *window);
+    bool fireRandomTimer();
+    void closeRandomWindow();
+    bool check();
+    void count();
+
+    std::mt19937 m_random;
+    Totals &m_totals;
+    std::unique_ptr<TestRun> m_run;
+    QStringList m_log;
+    bool m_alarmShown = false;
+};
+
+void RandomUser::begin()
+{
+    m_run = std::make_unique<TestRun>();
+    m_run->start();
+    m_alarmShown = false;
+    ++m_totals.runs;
+    m_log << QStringLiteral("-- program started");
+}
+
+void RandomUser::end()
+{
+    m_totals.timeOuts += int(std::count_if(
+        m_run->desktop().calls().cbegin(), m_run->desktop().calls().cend(),
+        [](const RecordingDesktop::Call &call) { return call.target == TimeOutMessage; }));
+    m_run.reset();
+}
+
+QWidget *RandomUser::randomShownWindow()
+{
+    const QStringList shown = m_run->host().shownWindows();
+    return shown.isEmpty() ? nullptr : m_run->host().touch(shown.at(below(shown.size())));
+}
+
+void RandomUser::interact(QWidget *window)
+{
+    QList<QWidget *> targets;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || !widget->isEnabled())
+            continue;
+        if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<ClickableLabel *>(widget) ||
+            qobject_cast<QComboBox *>(widget) || qobject_cast<LockedTextBox *>(widget) ||
+            (qobject_cast<QLineEdit *>(widget) && !widget->objectName().isEmpty()))
+            targets << widget;
+    }
+    if (targets.isEmpty())
+        return;
+    QWidget *target = pick(targets);
+    const QString where = window->objectName() + "." + target->objectName();
+    if (auto *combo = qobject_cast<QComboBox *>(target)) {
+        if (combo->count() > 0 && below(4) > 0) {
+            const int index = below(combo->count());
+            m_log << QStringLiteral("choose entry %1 of %2").arg(index).arg(where);
+            combo->setCurrentIndex(index);
+        } else {
+            m_log << QStringLiteral("type into %1").arg(where);
+            QTest::keyClicks(combo, QStringLiteral("9 "));
+        }
+    } else if (auto *box = qobject_cast<LockedTextBox *>(target)) {
+        m_log << QStringLiteral("right press in %1").arg(where);
+        // A text box's own menu runs its own loop: close it from inside that loop.
+        QTimer::singleShot(0, closePopups);
+        QTest::mousePress(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            if (!menu->actions().isEmpty() && below(2) == 0)
+                menu->actions().first()->trigger();
+        }
+        closePopups();
+    } else if (qobject_cast<QLineEdit *>(target)) {
+        m_log << QStringLiteral("type into %1").arg(where);
+        QTest::keyClicks(target, QStringLiteral("11"));
+    } else {
+        m_log << QStringLiteral("click %1").arg(where);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    }
+}
+
+bool RandomUser::fireRandomTimer()
+{
+    QList<QTimer *> running;
+    for (const QString &name : m_run->host().loadedWindows())
+        for (QTimer *timer : m_run->host().touch(name)->findChildren<QTimer *>())
+            if (timer->isActive())
+                running << timer;
+    if (running.isEmpty())
+        return false;
+    QTimer *timer = pick(running);
+    m_log << QStringLiteral("tick %1.%2").arg(timer->parent()->objectName(), timer->objectName());
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+    return true;
+}
+
+void RandomUser::closeRandomWindow()
+{
+    if (QWidget *window = randomShownWindow()) {
+        m_log << QStringLiteral("close %1").arg(window->objectName());
+        window->close();
+    }
+}
+
+bool RandomUser::step()
+{
+    const int roll = below(100);
+    if (roll < ClosePercent)
+        closeRandomWindow();
+    else if (roll >= ClosePercent + TimerPercent || !fireRandomTimer()) {
+        if (QWidget *window = randomShownWindow())
+            interact(window);
+    }
+    closePopups();
+    TestRun::flushDeletes();
+    ++m_totals.events;
+    if (!check())
+        return false;
+    count();
+    if (m_run->host().hasEnded()) {
+        m_log << QStringLiteral("-- program ended");
+        end();
+        begin();
+    }
+    return true;
+}
+
+bool RandomUser::check()
+{
+    WindowHost &host = m_run->host();
+    if (!unexpectedMessages.isEmpty()) {
+        qWarning("Qt said: %s", qPrintable(unexpectedMessages.join(" | ")));
+        return false;
+    }
+    if (host.hasEnded()) {
+        if (!m_run->desktop().quitRequested()) {
+            qWarning("The host ended without ending the program");
+            return false;
+        }
+        return true;
+    }
+    if (host.shownWindows().isEmpty()) {
+        qWarning("Nothing on screen, and the program still runs");
+        return false;
+    }
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<HostedWindow *>(widget);
+        if (!window) {
+            if (widget->isVisible()) {
+                qWarning("A window no host knows is on screen: %s",
+                         widget->metaObject()->className());
+                return false;
+            }
+            continue;
+        }
+        const QString name = window->objectName();
+        if (!host.isLoaded(name) || host.touch(name) != window) {
+            qWarning("Window %s is around after it was unloaded", qPrintable(name));
+            return false;
+        }
+    }
+    if (m_run->current() < 0) {
+        qWarning("CurrentQuestion is %d", m_run->current());
+        return false;
+    }
+    if (host.isLoaded(QStringLiteral("Form51"))) {
+        int sum = 0;
+        for (const char *count : {"Label2", "Label6", "Label4"})
+            sum += m_run->caption(QStringLiteral("Form51"), QString::fromLatin1(count)).toInt();
+        if (sum != SetSize) {
+            qWarning("The result's counts sum to %d", sum);
+            return false;
+        }
+    }
+    return true;
+}
+
+void RandomUser::count()
+{
+    const QStringList shown = m_run->host().shownWindows();
+    for (const QString &name : shown)
+        m_totals.windows.insert(name);
+    const bool alarmShown = shown.contains(QStringLiteral("Form17"));
+    if (alarmShown && !m_alarmShown)
+        ++m_totals.alarms;
+    m_alarmShown = alarmShown;
+}
+
+} // namespace
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_previousHandler = qInstallMessageHandler(recordMessage); }
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(m_previousHandler);
+        QStringList missing;
+        TestRun run;
+        for (const QString &name : run.host().registeredWindows())
+            if (!m_totals.windows.contains(name))
+                missing << name;
+        qInfo("Soak: %d seeds, %d events, %d program runs, %d of %d windows reached, "
+              "%d alarms, %d time-outs; never reached: %s",
+              int(std::size(Seeds)), m_totals.events, m_totals.runs, int(m_totals.windows.size()),
+              int(run.host().registeredWindows().size()), m_totals.alarms, m_totals.timeOuts,
+              qPrintable(missing.join(' ')));
+    }
+
+    void randomUser_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : Seeds)
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void randomUser()
+    {
+        QFETCH(quint32, seed);
+        unexpectedMessages.clear();
+        Totals totals;
+        RandomUser user(seed, totals);
+        for (int event = 0; event < EventsPerSeed; ++event) {
+            if (!user.step()) {
+                qWarning("Seed %u failed at event %d; the events of this program run:\n%s", seed,
+                         event,
+                         qPrintable(
+                             user.log()
+                                 .mid(user.log().lastIndexOf(QStringLiteral("-- program started")))
+                                 .join('\n')));
+                QFAIL("a random user found a fault");
+            }
+        }
+        qInfo("Seed %u: %d events, %d program runs, %d windows reached, %d alarms, %d time-outs",
+              seed, totals.events, totals.runs, int(totals.windows.size()), totals.alarms,
+              totals.timeOuts);
+        m_totals.events += totals.events;
+        m_totals.runs += totals.runs;
+        m_totals.alarms += totals.alarms;
+        m_totals.timeOuts += totals.timeOuts;
+        m_totals.windows.unite(totals.windows);
+    }
+
+private:
+    QtMessageHandler m_previousHandler = nullptr;
+    Totals m_totals;
+};
+
+TRAINER_TEST_MAIN(SoakTest)
+#include "tst_soak.moc"

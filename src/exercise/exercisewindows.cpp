@@ -1,5 +1,6 @@
 #include "exercisewindows.h"
 
+#include "analysiswindow.h"
 #include "numberpanel.h"
 #include "questionwindow.h"
 #include "stepswindow.h"
@@ -23,6 +24,9 @@ void registerExerciseWindows(WindowHost &host, const TrainerContext &context)
         host.registerWindow(mode.name, [&mode](WindowHost &windows) {
             return std::make_unique<TipsWindow>(windows, mode);
         });
+    host.registerWindow(QStringLiteral("Form52"), [&context](WindowHost &windows) {
+        return std::make_unique<AnalysisWindow>(windows, context);
+    });
     host.registerWindow(QStringLiteral("Form31"),
                         [](WindowHost &windows) { return std::make_unique<StepsWindow>(windows); });
 }

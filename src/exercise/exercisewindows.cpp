@@ -1,7 +1,10 @@
 #include "exercisewindows.h"
 
+#include "candidatecard.h"
+#include "handinbox.h"
 #include "numberpanel.h"
 #include "questionwindow.h"
+#include "resultwindow.h"
 #include "stepswindow.h"
 #include "tipswindow.h"
 
@@ -16,6 +19,11 @@ void registerExerciseWindows(WindowHost &host, const TrainerContext &context)
     registerFamily<TipsWindow>(host);
     host.registerWindow(QStringLiteral("Form31"),
                         [](WindowHost &windows) { return std::make_unique<StepsWindow>(windows); });
+    registerFamily<HandInBox>(host);
+    host.registerWindow(QStringLiteral("Form51"), [](WindowHost &windows) {
+        return std::make_unique<ResultWindow>(windows);
+    });
+    registerFamily<CandidateCard>(host);
 }
 
 } // namespace Trainer

@@ -109,6 +109,30 @@ QuestionStatus TestRun::status(const QString &panel, int number)
     return statusOf(numberLabel(panel, number));
 }
 
+void TestRun::verifyFixedWindow(const QString &window, const QString &caption,
+                                const TwipsRect &clientArea)
+{
+    const QWidget *widget = host().touch(window);
+    QCOMPARE(widget->windowTitle(), caption);
+    QCOMPARE(widget->geometry(), clientArea.pixels());
+    QCOMPARE(widget->minimumSize(), widget->maximumSize());
+    QVERIFY(widget->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(widget->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(!(widget->windowFlags() & Qt::WindowStaysOnTopHint));
+}
+
+void TestRun::verifyHandOverTo(const QString &window, const QStringList &leftBehind,
+                               const QStringList &shownBefore)
+{
+    if (!host().isRegistered(window)) {
+        QCOMPARE(shown(), shownBefore);
+        return;
+    }
+    QCOMPARE(shown(), QStringList{window});
+    for (const QString &left : leftBehind)
+        QVERIFY2(!host().isLoaded(left), qPrintable(left + QStringLiteral(" is still loaded")));
+}
+
 QString TestRun::questionText(int slot)
 {
     return state().questionText.at(slot);

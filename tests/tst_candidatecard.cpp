@@ -65,6 +65,9 @@ private slots:
         QWidget *area = run.host().control<QWidget>(card, Return);
         QCOMPARE(area->geometry(), (TwipsRect{2040, 1320, 1095, 375}.pixels()));
         QCOMPARE(run.caption(card, Return), QString());
+        // The card's drawn return button lies under the click area.
+        QVERIFY(outlinesArea(run.host().control<QWidget>(card, "Image1")->grab().toImage(),
+                             area->geometry()));
     }
 
     void returnAreaBringsBackTheSameWindow_data() { addCardRows(); }

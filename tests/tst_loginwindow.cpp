@@ -83,6 +83,19 @@ private slots:
             QVERIFY(run.host().control<QLabel>(login, area)->text().isEmpty());
     }
 
+    // The text boxes lie over the picture's input boxes, the click areas over its buttons.
+    void pictureDrawsItsBoxesAndButtonsUnderTheControls()
+    {
+        TestRun run;
+        const QImage picture = run.host().control<QWidget>("Form44", "Image1")->grab().toImage();
+        for (const char *control : {"Text1", "Text2", "Image2", "Image3"})
+            QVERIFY2(
+                outlinesArea(picture, run.host().control<QWidget>("Form44", control)->geometry()),
+                control);
+        // Beyond the window's right and bottom edges the picture's frame is cut off.
+        QCOMPARE(run.host().control<QLabel>("Form44", "Image1")->frameShape(), QFrame::Box);
+    }
+
     void loginLeadsOnWhateverIsTyped_data()
     {
         QTest::addColumn<QString>("login");

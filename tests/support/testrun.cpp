@@ -143,6 +143,27 @@ QString TestRun::solutionSteps(int slot)
     return state().solutionSteps.at(slot);
 }
 
+bool outlinesArea(const QImage &picture, const QRect &area)
+{
+    const QPoint middle = area.center();
+    const struct
+    {
+        QPoint edge, outward;
+    } edges[] = {
+        {{area.left(), middle.y()}, {-1, 0}},
+        {{area.right(), middle.y()}, {1, 0}},
+        {{middle.x(), area.top()}, {0, -1}},
+        {{middle.x(), area.bottom()}, {0, 1}},
+    };
+    const auto grey = [&picture](QPoint at) { return qGray(picture.pixel(at)); };
+    for (const auto &[edge, outward] : edges) {
+        const int line = grey(edge);
+        if (line + 40 > grey(edge + outward) || line + 40 > grey(edge - outward))
+            return false;
+    }
+    return true;
+}
+
 ExerciseList fixtureExercises(const QString &tag, int count)
 {
     ExerciseList exercises;

@@ -7,6 +7,7 @@
 #include "platform/lockedtextbox.h"
 #include "platform/recordingdesktop.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QStringList>
 
@@ -69,6 +70,10 @@ private:
     Trainer::RecordingDesktop m_desktop;
     std::unique_ptr<Trainer::Program> m_program;
 };
+
+// Whether a picture draws an outline exactly along the edges of an area: the middle pixel of
+// each edge is clearly darker than its neighbours just outside and just inside.
+bool outlinesArea(const QImage &picture, const QRect &area);
 
 // A bank whose sets and chapters are small made-up exercises, for sizes the real one lacks.
 Trainer::QuestionBank fixtureBank(const QList<int> &chapterSizes);

@@ -4,7 +4,6 @@
 #include "platform/svgpicture.h"
 
 #include <QIcon>
-#include <QLineEdit>
 
 #include <iterator>
 

@@ -30,6 +30,15 @@ QList<QuestionStatus> statuses(TestRun &run, const QString &panel)
     return all;
 }
 
+// From the mode choice's exam branch through the login and the loading screen.
+void logIn(TestRun &run)
+{
+    run.click("Form43", "Option1(1)");
+    run.click("Form43", "Command4");
+    run.click("Form44", "Image2");
+    run.fireTimer("Form45");
+}
+
 QString analysisOf(TestRun &run, int number)
 {
     return run.questionText(number) + QStringLiteral("\r\n操作步骤：\r\n") +
@@ -91,6 +100,60 @@ private slots:
         panel[4] = QuestionStatus::Viewed;
         panel[8] = QuestionStatus::Viewed;
         QCOMPARE(statuses(run, "Form5"), panel);
+    }
+
+    // A mock exam handed in, looked at in the analysis, and a second one after it.
+    void fromTheHandInThroughTheAnalysisToASecondExam()
+    {
+        TestRun run;
+        run.start();
+        run.click("Form1", "Command4");
+        run.click("Form59", "Command2");
+        logIn(run);
+        QCOMPARE(run.shown(), QStringList{Exam});
+        run.click(Exam, Next, 3); // 2, 3, 4 viewed
+        run.click(Exam, Mark);    // 4 marked
+        run.click(Exam, Next, 2); // 5, 6 viewed
+        run.click(Exam, Mark);    // 6 marked
+        run.click(Exam, Choose);
+        run.clickNumber("Form5", 9); // 9 viewed on the panel only
+        run.click(Exam, "Command7");
+        run.click("Form50", "Command1");
+        QCOMPARE(run.caption("Form51", "Label2"), QStringLiteral("5"));
+        QCOMPARE(run.caption("Form51", "Label6"), QStringLiteral("2"));
+
+        run.click("Form51", "Command2");
+        QCOMPARE(run.shown(), QStringList{Analysis});
+        QVERIFY(!run.host().isLoaded("Form51"));
+        QVERIFY(run.host().isLoaded(Exam));
+        QVERIFY(run.host().isLoaded("Form5"));
+        QCOMPARE(run.text(Analysis), Legend);
+        QList<QuestionStatus> grid(SetSize, QuestionStatus::NotViewed);
+        for (int k : {1, 2, 3, 5})
+            grid[k - 1] = QuestionStatus::Viewed;
+        grid[3] = QuestionStatus::Marked;
+        grid[5] = QuestionStatus::Marked;
+        QCOMPARE(statuses(run, Analysis), grid);
+
+        run.clickNumber(Analysis, 7);
+        QCOMPARE(run.text(Analysis), analysisOf(run, 7));
+        QCOMPARE(run.status(Analysis, 7), QuestionStatus::Viewed);
+        QCOMPARE(run.current(), 7);
+        grid[6] = QuestionStatus::Viewed;
+
+        run.click(Analysis, "Command5");
+        QCOMPARE(run.shown(), QStringList{"Form44"});
+        QVERIFY(run.host().isLoaded(Analysis));
+        QVERIFY(run.host().isLoaded(Exam));
+
+        // The exam left behind comes back as it was, and the grid keeps the first one's marks.
+        const QString lastQuestion = run.text(Exam);
+        run.click("Form44", "Image2");
+        run.fireTimer("Form45");
+        QCOMPARE(run.shown(), QStringList{Exam});
+        QCOMPARE(run.text(Exam), lastQuestion);
+        QCOMPARE(statuses(run, Analysis), grid);
+        QCOMPARE(run.text(Analysis), analysisOf(run, 7));
     }
 
     void aNumberShowsItsQuestionWithItsSteps()

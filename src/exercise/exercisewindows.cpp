@@ -1,5 +1,6 @@
 #include "exercisewindows.h"
 
+#include "alarmwindow.h"
 #include "numberpanel.h"
 #include "questionwindow.h"
 #include "stepswindow.h"
@@ -23,6 +24,8 @@ void registerExerciseWindows(WindowHost &host, const TrainerContext &context)
         host.registerWindow(mode.name, [&mode](WindowHost &windows) {
             return std::make_unique<TipsWindow>(windows, mode);
         });
+    host.registerWindow(QStringLiteral("Form17"),
+                        [](WindowHost &windows) { return std::make_unique<AlarmWindow>(windows); });
     host.registerWindow(QStringLiteral("Form31"),
                         [](WindowHost &windows) { return std::make_unique<StepsWindow>(windows); });
 }

@@ -66,6 +66,28 @@ RecordingDesktop::Call timeOutMessage(const QString &title)
     return {QStringLiteral("message"), TimeOutText, title};
 }
 
+// A run with the timed window of the current data row open.
+struct TimedRun : TestRun
+{
+    static QString column(const char *name)
+    {
+        return *static_cast<QString *>(QTest::qData(name, QMetaType::QString));
+    }
+    TimedRun()
+    {
+        addStandIns(*this);
+        openQuestionWindow(window);
+    }
+    const QString window = column("window");
+    const QString title = column("title"); // of the time-out's box
+    const QString next = column("next");   // the window the time-out shows
+
+    QString count() { return ::count(*this, window); }
+    QList<int> filledCells() { return ::filledCells(*this, window); }
+    QTimer *timer() { return clockTimer(*this, window); }
+    void tick(int times = 1) { ::tick(*this, window, times); }
+};
+
 void addTimedWindows()
 {
     QTest::addColumn<QString>("window");
@@ -89,41 +111,36 @@ private slots:
     void scheduleTickByTick_data() { addTimedWindows(); }
     void scheduleTickByTick()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, title);
-        QFETCH(QString, next);
-        TestRun run;
-        addStandIns(run);
-        run.openQuestionWindow(window);
-        QTimer *timer = clockTimer(run, window);
-        QCOMPARE(timer->parent(), run.host().touch(window));
+        TimedRun run;
+        QTimer *timer = run.timer();
+        QCOMPARE(timer->parent(), run.host().touch(run.window));
         QCOMPARE(timer->interval(), ClockTickMs);
         QVERIFY(timer->isActive());
-        QCOMPARE(count(run, window), QStringLiteral("50"));
-        QCOMPARE(filledCells(run, window), QList<int>());
+        QCOMPARE(run.count(), QStringLiteral("50"));
+        QCOMPARE(run.filledCells(), QList<int>());
 
         for (int k = 1; k < ExamMinutes; ++k) {
-            run.fireTimer(window);
-            QCOMPARE(count(run, window), QString::number(ExamMinutes - k));
-            QCOMPARE(filledCells(run, window), firstCells(k / 2));
+            run.tick();
+            QCOMPARE(run.count(), QString::number(ExamMinutes - k));
+            QCOMPARE(run.filledCells(), firstCells(k / 2));
             QCOMPARE(run.host().isShown(Alarm), k >= 45);
         }
         QVERIFY(run.desktop().callsOf("message").isEmpty());
-        QVERIFY(run.host().isShown(window));
+        QVERIFY(run.host().isShown(run.window));
 
         QString countInBox;
         QList<int> cellsInBox;
         run.desktop().whileNextMessageIsOpen([&] {
-            countInBox = count(run, window);
-            cellsInBox = filledCells(run, window);
-            QVERIFY(run.host().isShown(window));
+            countInBox = run.count();
+            cellsInBox = run.filledCells();
+            QVERIFY(run.host().isShown(run.window));
         });
-        run.fireTimer(window);
+        run.tick();
         QCOMPARE(countInBox, QStringLiteral("0"));
         QCOMPARE(cellsInBox, firstCells(25));
-        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(title)});
-        QVERIFY(!run.host().isLoaded(window));
-        QVERIFY(run.host().isShown(next));
+        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(run.title)});
+        QVERIFY(!run.host().isLoaded(run.window));
+        QVERIFY(run.host().isShown(run.next));
         QVERIFY(run.host().isShown(Alarm));
     }
 
@@ -131,99 +148,84 @@ private slots:
     void aTickWhileTheTimeOutBoxIsOpenChangesOnlyTheCount_data() { addTimedWindows(); }
     void aTickWhileTheTimeOutBoxIsOpenChangesOnlyTheCount()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, title);
-        QFETCH(QString, next);
-        TestRun run;
-        addStandIns(run);
-        run.openQuestionWindow(window);
-        tick(run, window, ExamMinutes - 1);
+        TimedRun run;
+        run.tick(ExamMinutes - 1);
         const QStringList shownBefore = run.shown();
 
         QString countAfterLateTick;
         QStringList shownAfterLateTick;
         run.desktop().whileNextMessageIsOpen([&] {
-            run.fireTimer(window);
-            countAfterLateTick = count(run, window);
+            run.tick();
+            countAfterLateTick = run.count();
             shownAfterLateTick = run.shown();
         });
-        run.fireTimer(window);
+        run.tick();
         QCOMPARE(countAfterLateTick, QStringLiteral("-1"));
         QCOMPARE(shownAfterLateTick, shownBefore);
-        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(title)});
-        QVERIFY(!run.host().isLoaded(window));
-        QVERIFY(run.host().isShown(next));
+        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(run.title)});
+        QVERIFY(!run.host().isLoaded(run.window));
+        QVERIFY(run.host().isShown(run.next));
     }
 
     void clockRunsOnWhileHiddenAndShowingDoesNotRestartIt_data() { addTimedWindows(); }
     void clockRunsOnWhileHiddenAndShowingDoesNotRestartIt()
     {
-        QFETCH(QString, window);
-        TestRun run;
-        run.openQuestionWindow(window);
-        tick(run, window, 3);
-        run.click(window, QStringLiteral("Command3"));
-        QVERIFY(!run.host().isShown(window));
-        tick(run, window, 2);
-        QCOMPARE(count(run, window), QStringLiteral("45"));
-        run.click(TestRun::panelOf(window), QStringLiteral("Command5"));
-        QVERIFY(run.host().isShown(window));
-        QCOMPARE(count(run, window), QStringLiteral("45"));
-        QVERIFY(clockTimer(run, window)->isActive());
-        run.fireTimer(window);
-        QCOMPARE(count(run, window), QStringLiteral("44"));
-        QCOMPARE(filledCells(run, window), firstCells(3));
+        TimedRun run;
+        run.tick(3);
+        run.click(run.window, QStringLiteral("Command3"));
+        QVERIFY(!run.host().isShown(run.window));
+        run.tick(2);
+        QCOMPARE(run.count(), QStringLiteral("45"));
+        run.click(TestRun::panelOf(run.window), QStringLiteral("Command5"));
+        QVERIFY(run.host().isShown(run.window));
+        QCOMPARE(run.count(), QStringLiteral("45"));
+        QVERIFY(run.timer()->isActive());
+        run.tick();
+        QCOMPARE(run.count(), QStringLiteral("44"));
+        QCOMPARE(run.filledCells(), firstCells(3));
     }
 
     void timeOutBehindTheNumberPanel_data() { addTimedWindows(); }
     void timeOutBehindTheNumberPanel()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, title);
-        QFETCH(QString, next);
-        const QString panel = TestRun::panelOf(window);
-        TestRun run;
-        addStandIns(run);
-        run.openQuestionWindow(window);
-        run.click(window, QStringLiteral("Command3"));
-        tick(run, window, ExamMinutes);
-        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(title)});
-        QVERIFY(!run.host().isLoaded(window));
+        TimedRun run;
+        const QString panel = TestRun::panelOf(run.window);
+        run.click(run.window, QStringLiteral("Command3"));
+        run.tick(ExamMinutes);
+        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(run.title)});
+        QVERIFY(!run.host().isLoaded(run.window));
         QVERIFY(run.host().isShown(panel));
-        QVERIFY(run.host().isShown(next));
+        QVERIFY(run.host().isShown(run.next));
 
         // A number there brings up a fresh window with a fresh clock.
         run.clickNumber(panel, 3);
-        QVERIFY(run.host().isShown(window));
+        QVERIFY(run.host().isShown(run.window));
         QCOMPARE(run.current(), 3);
-        QCOMPARE(run.text(window), run.questionText(3));
-        QCOMPARE(count(run, window), QStringLiteral("50"));
-        QCOMPARE(filledCells(run, window), QList<int>());
-        QVERIFY(clockTimer(run, window)->isActive());
-        run.fireTimer(window);
-        QCOMPARE(count(run, window), QStringLiteral("49"));
+        QCOMPARE(run.text(run.window), run.questionText(3));
+        QCOMPARE(run.count(), QStringLiteral("50"));
+        QCOMPARE(run.filledCells(), QList<int>());
+        QVERIFY(run.timer()->isActive());
+        run.tick();
+        QCOMPARE(run.count(), QStringLiteral("49"));
     }
 
     void closedByItsTitleBarTheClockStops_data() { addTimedWindows(); }
     void closedByItsTitleBarTheClockStops()
     {
-        QFETCH(QString, window);
-        TestRun run;
-        addStandIns(run);
-        run.openQuestionWindow(window);
-        run.click(window, QStringLiteral("Command4")); // tips, so something stays on screen
-        tick(run, window, ExamMinutes - AlarmMinute - 1);
-        const QPointer<QTimer> timer = clockTimer(run, window);
-        run.host().touch(window)->close();
-        QVERIFY(!run.host().isLoaded(window));
+        TimedRun run;
+        run.click(run.window, QStringLiteral("Command4")); // tips, so something stays on screen
+        run.tick(ExamMinutes - AlarmMinute - 1);
+        const QPointer<QTimer> timer = run.timer();
+        run.host().touch(run.window)->close();
+        QVERIFY(!run.host().isLoaded(run.window));
         QVERIFY(timer.isNull() || !timer->isActive());
         TestRun::flushDeletes();
         QVERIFY(timer.isNull());
         QVERIFY(!run.host().isLoaded(Alarm));
         QVERIFY(run.desktop().callsOf("message").isEmpty());
 
-        run.host().show(window);
-        QCOMPARE(count(run, window), QStringLiteral("50"));
+        run.host().show(run.window);
+        QCOMPARE(run.count(), QStringLiteral("50"));
     }
 
     void alarmWindow()

@@ -121,17 +121,23 @@ private slots:
         QVERIFY(!run.host().isLoaded("Form16"));
     }
 
-    // The exam overview is not part of this program: its button leaves the menu on screen
-    // instead of hiding it with nothing to show.
-    void overviewButtonWithoutAnOverviewKeepsTheMenu()
+    // The overview only hides the menu, so its "返回" brings back the same menu.
+    void overviewAndBackBringsBackTheSameMenu()
     {
         TestRun run;
         run.start();
         run.click("Form1", "Command4");
         const QPointer<QWidget> menu = run.host().touch("Form59");
         run.click("Form59", "Command1");
-        QCOMPARE(run.shown(), QStringList{"Form59"});
+        QCOMPARE(run.shown(), QStringList{"Form4"});
+        QCOMPARE(run.loaded(), (QStringList{"Form4", "Form59"}));
+
+        run.click("Form4", "Command2");
+        TestRun::flushDeletes();
+        QVERIFY(menu);
         QCOMPARE(run.host().touch("Form59"), menu.data());
+        QCOMPARE(run.shown(), QStringList{"Form59"});
+        QCOMPARE(run.loaded(), QStringList{"Form59"});
     }
 
     void menuExitThenEnterBringsBackTheSameMenu()

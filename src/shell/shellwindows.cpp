@@ -3,6 +3,8 @@
 #include "exitwindow.h"
 #include "mainmenuwindow.h"
 #include "modechoicewindow.h"
+#include "overviewviewerwindow.h"
+#include "overviewwindow.h"
 #include "setchoicewindow.h"
 #include "startwindow.h"
 #include "topicmenuwindow.h"
@@ -29,6 +31,8 @@ void registerShellWindows(WindowHost &host, const TrainerContext &context)
     registerWindowOf<MainMenuWindow>(host, QStringLiteral("Form59"));
     registerWindowOf<ExitWindow>(host, QStringLiteral("Form6"));
     registerWindowOf<ModeChoiceWindow>(host, QStringLiteral("Form43"));
+    registerWindowOf<OverviewWindow>(host, QStringLiteral("Form4"));
+    registerWindowOf<OverviewViewerWindow>(host, QStringLiteral("Form26"));
     host.registerWindow(QStringLiteral("Form47"), [&context](WindowHost &windows) {
         return std::make_unique<TopicMenuWindow>(windows, context);
     });

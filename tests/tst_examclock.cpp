@@ -16,15 +16,15 @@ namespace {
 const QString Alarm = QStringLiteral("Form17");
 const QString TimeOutText = QStringLiteral("时间已到，考试结束！");
 
-// Until the result window and the exam overview are part of the program, a bare window
-// stands in for each, so a time-out has somewhere to go.
+// Until the result window is part of the program, a bare window stands in for it, so the
+// mock exam's time-out has somewhere to go.
 void addStandIns(TestRun &run)
 {
-    for (const QString name : {"Form51", "Form4"})
-        if (!run.host().isRegistered(name))
-            run.host().registerWindow(name, [name](WindowHost &host) {
-                return std::make_unique<HostedWindow>(host, name);
-            });
+    const QString result = QStringLiteral("Form51");
+    if (!run.host().isRegistered(result))
+        run.host().registerWindow(result, [result](WindowHost &host) {
+            return std::make_unique<HostedWindow>(host, result);
+        });
 }
 
 QString count(TestRun &run, const QString &window)

@@ -19,8 +19,8 @@ Q_DECLARE_METATYPE(TwipsRect)
 
 namespace {
 
-const QStringList ShellWindows = {"Form1",  "Form59", "Form6", "Form43",
-                                  "Form47", "Form10", "Form4", "Form26"};
+const QStringList ShellWindows = {"Form1", "Form59", "Form6",  "Form43", "Form47", "Form10",
+                                  "Form4", "Form26", "Form44", "Form12", "Form45", "Form14"};
 
 constexpr quint32 NoColor = 0xFFFFFFFF;
 

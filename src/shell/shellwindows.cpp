@@ -1,6 +1,8 @@
 #include "shellwindows.h"
 
 #include "exitwindow.h"
+#include "loadingwindow.h"
+#include "loginwindow.h"
 #include "mainmenuwindow.h"
 #include "modechoicewindow.h"
 #include "overviewviewerwindow.h"
@@ -39,6 +41,8 @@ void registerShellWindows(WindowHost &host, const TrainerContext &context)
     host.registerWindow(QStringLiteral("Form10"), [](WindowHost &windows) {
         return std::make_unique<SetChoiceWindow>(windows);
     });
+    registerFamily<LoginWindow>(host);
+    registerFamily<LoadingWindow>(host);
 }
 
 } // namespace Trainer

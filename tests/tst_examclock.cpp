@@ -3,7 +3,7 @@
 
 #include "common/colors.h"
 #include "common/constants.h"
-#include "platform/hostedwindow.h"
+#include "common/numberlabels.h"
 #include "platform/windowhost.h"
 
 #include <QPointer>
@@ -15,17 +15,6 @@ namespace {
 
 const QString Alarm = QStringLiteral("Form17");
 const QString TimeOutText = QStringLiteral("时间已到，考试结束！");
-
-// Until the result window is part of the program, a bare window stands in for it, so the
-// mock exam's time-out has somewhere to go.
-void addStandIns(TestRun &run)
-{
-    const QString result = QStringLiteral("Form51");
-    if (!run.host().isRegistered(result))
-        run.host().registerWindow(result, [result](WindowHost &host) {
-            return std::make_unique<HostedWindow>(host, result);
-        });
-}
 
 QString count(TestRun &run, const QString &window)
 {
@@ -73,11 +62,7 @@ struct TimedRun : TestRun
     {
         return *static_cast<QString *>(QTest::qData(name, QMetaType::QString));
     }
-    TimedRun()
-    {
-        addStandIns(*this);
-        openQuestionWindow(window);
-    }
+    TimedRun() { openQuestionWindow(window); }
     const QString window = column("window");
     const QString title = column("title"); // of the time-out's box
     const QString next = column("next");   // the window the time-out shows
@@ -185,28 +170,135 @@ private slots:
         QCOMPARE(run.filledCells(), firstCells(3));
     }
 
-    void timeOutBehindTheNumberPanel_data() { addTimedWindows(); }
-    void timeOutBehindTheNumberPanel()
+    // The time-out comes while the timed window is hidden behind a side window, or beside its
+    // hand-in box. The side window stays; what it shows or hides next is a fresh window.
+    void timeOutBehindASideWindow_data()
     {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("windowAfter"); // "shown", "hidden" or "unloaded"
+        const QString number3 = numberLabelName(3);
+        QTest::newRow("mock exam, panel") << "Form46"
+                                          << "提示"
+                                          << "Form51"
+                                          << "Command3"
+                                          << "Form5" << number3 << "shown";
+        QTest::newRow("mock exam, card") << "Form46"
+                                         << "提示"
+                                         << "Form51"
+                                         << "Command5"
+                                         << "Form53"
+                                         << "Image2"
+                                         << "shown";
+        QTest::newRow("mock exam, hand-in box, 继续考试") << "Form46"
+                                                          << "提示"
+                                                          << "Form51"
+                                                          << "Command7"
+                                                          << "Form50"
+                                                          << "Command2"
+                                                          << "shown";
+        QTest::newRow("mock exam, hand-in box, 交卷") << "Form46"
+                                                      << "提示"
+                                                      << "Form51"
+                                                      << "Command7"
+                                                      << "Form50"
+                                                      << "Command1"
+                                                      << "hidden";
+        QTest::newRow("demo, panel") << "Form2" << QString() << "Form4"
+                                     << "Command3"
+                                     << "Form30" << number3 << "shown";
+        QTest::newRow("demo, card") << "Form2" << QString() << "Form4"
+                                    << "Command5"
+                                    << "Form21"
+                                    << "Image2"
+                                    << "shown";
+        QTest::newRow("demo, hand-in box, 继续考试") << "Form2" << QString() << "Form4"
+                                                     << "Command7"
+                                                     << "Form22"
+                                                     << "Command2"
+                                                     << "shown";
+        QTest::newRow("demo, hand-in box, 交卷") << "Form2" << QString() << "Form4"
+                                                 << "Command7"
+                                                 << "Form22"
+                                                 << "Command1"
+                                                 << "unloaded";
+    }
+    void timeOutBehindASideWindow()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, side);
+        QFETCH(QString, back);
+        QFETCH(QString, windowAfter);
         TimedRun run;
-        const QString panel = TestRun::panelOf(run.window);
-        run.click(run.window, QStringLiteral("Command3"));
+        run.click(run.window, opener);
         run.tick(ExamMinutes);
         QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(run.title)});
         QVERIFY(!run.host().isLoaded(run.window));
-        QVERIFY(run.host().isShown(panel));
+        QVERIFY(run.host().isShown(side));
         QVERIFY(run.host().isShown(run.next));
+        const QPointer<QWidget> next = run.host().touch(run.next);
 
-        // A number there brings up a fresh window with a fresh clock.
-        run.clickNumber(panel, 3);
-        QVERIFY(run.host().isShown(run.window));
-        QCOMPARE(run.current(), 3);
-        QCOMPARE(run.text(run.window), run.questionText(3));
+        run.click(side, back);
+        QVERIFY(!run.host().isShown(side));
+        // Already open, the result window is not counted again, nor the overview rebuilt.
+        QVERIFY(run.host().isShown(run.next));
+        QCOMPARE(run.host().touch(run.next), next.data());
+        if (windowAfter == "unloaded") {
+            QVERIFY(!run.host().isLoaded(run.window));
+            return;
+        }
+        QCOMPARE(run.host().isShown(run.window), windowAfter == "shown");
+        QCOMPARE(run.text(run.window), run.questionText(run.current()));
         QCOMPARE(run.count(), QStringLiteral("50"));
         QCOMPARE(run.filledCells(), QList<int>());
         QVERIFY(run.timer()->isActive());
         run.tick();
         QCOMPARE(run.count(), QStringLiteral("49"));
+    }
+
+    // "交卷" only hides the mock exam's window: its clock runs on behind the result.
+    void mockExamClockRunsOnAfterHandIn_data()
+    {
+        QTest::addColumn<bool>("resultClosed");
+        QTest::newRow("result still open") << false;
+        QTest::newRow("result closed by its title bar") << true;
+    }
+    void mockExamClockRunsOnAfterHandIn()
+    {
+        QFETCH(bool, resultClosed);
+        TestRun run;
+        run.openQuestionWindow("Form46");
+        run.click("Form46", "Command1(0)", 2);
+        run.click("Form46", "Command7");
+        run.click("Form50", "Command1");
+        QCOMPARE(run.shown(), QStringList{"Form51"});
+        const QPointer<QWidget> result = run.host().touch("Form51");
+
+        tick(run, "Form46", ExamMinutes - AlarmMinute);
+        QCOMPARE(run.shown(), QStringList({Alarm, "Form51"}));
+        if (resultClosed) {
+            result->close();
+            TestRun::flushDeletes();
+            QVERIFY(!run.host().isLoaded("Form51"));
+        }
+        tick(run, "Form46", AlarmMinute);
+        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage("提示")});
+        QVERIFY(!run.host().isLoaded("Form46"));
+        QCOMPARE(run.shown(), QStringList({Alarm, "Form51"}));
+        QCOMPARE(run.host().touch("Form51") == result.data(), !resultClosed);
+        QCOMPARE(run.caption("Form51", "Label2"), QStringLiteral("3"));
+
+        // Its "退出" finds the mock exam's window gone and does not bring it back.
+        const qsizetype loads = run.desktop().callsOf("topmost").size();
+        run.click("Form51", "Command1");
+        QVERIFY(!run.host().isLoaded("Form46"));
+        QVERIFY(!run.host().isLoaded("Form5"));
+        QCOMPARE(run.desktop().callsOf("topmost").size(), loads);
+        QVERIFY(run.host().isShown("Form44"));
     }
 
     void closedByItsTitleBarTheClockStops_data() { addTimedWindows(); }
@@ -268,7 +360,6 @@ private slots:
     {
         QFETCH(bool, firstAlarmClosed);
         TestRun run;
-        addStandIns(run);
         run.openQuestionWindow("Form46");
         tick(run, "Form46", 10);
         run.openQuestionWindow("Form2");

@@ -35,7 +35,12 @@ constexpr int EventsPerSeed = 3000;
 // How often an event fires a running timer, in percent; the clocks need fifty ticks for a
 // time-out, so this must be high enough for time-outs to come in most seeds.
 constexpr int TimerPercent = 30;
-constexpr int ClosePercent = 2;
+constexpr int ClosePercent = 1;
+
+// The ways out of the program: a random user who took them as often as any other control would
+// end most runs before he reached the exam windows, so he takes them only one time in ten.
+const QStringList WaysOut = {QStringLiteral("Form1.Command3"), QStringLiteral("Form6.Image4")};
+constexpr int WayOutInTen = 1;
 
 const QString TimeOutMessage = QStringLiteral("时间已到，考试结束！");
 
@@ -135,10 +140,24 @@ void RandomUser::interact(QWidget *window)
             (qobject_cast<QLineEdit *>(widget) && !widget->objectName().isEmpty()))
             targets << widget;
     }
-    if (targets.isEmpty())
+    // A window with nothing to press but text to read is soon closed.
+    const bool onlyText = std::all_of(targets.cbegin(), targets.cend(), [](QWidget *widget) {
+        return qobject_cast<LockedTextBox *>(widget) != nullptr;
+    });
+    if (onlyText && below(2) == 0) {
+        m_log << QStringLiteral("close %1").arg(window->objectName());
+        window->close();
         return;
+    }
     QWidget *target = pick(targets);
-    const QString where = window->objectName() + "." + target->objectName();
+    QString where = window->objectName() + "." + target->objectName();
+    if (WaysOut.contains(where) && below(10) >= WayOutInTen) {
+        targets.removeOne(target);
+        if (targets.isEmpty())
+            return;
+        target = pick(targets);
+        where = window->objectName() + "." + target->objectName();
+    }
     if (auto *combo = qobject_cast<QComboBox *>(target)) {
         if (combo->count() > 0 && below(4) > 0) {
             const int index = below(combo->count());
@@ -252,6 +271,18 @@ bool RandomUser::check()
     if (m_run->current() < 0) {
         qWarning("CurrentQuestion is %d", m_run->current());
         return false;
+    }
+    // The clocks count from 50 down to 0, where the window goes.
+    for (const char *timed : {"Form46", "Form2"}) {
+        if (!host.isLoaded(QString::fromLatin1(timed)))
+            continue;
+        bool number = false;
+        const int minutes =
+            m_run->caption(QString::fromLatin1(timed), QStringLiteral("Label1")).toInt(&number);
+        if (!number || minutes < 1 || minutes > ExamMinutes) {
+            qWarning("%s shows %d minutes left", timed, minutes);
+            return false;
+        }
     }
     if (host.isLoaded(QStringLiteral("Form51"))) {
         int sum = 0;

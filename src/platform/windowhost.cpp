@@ -27,6 +27,13 @@ void WindowHost::registerWindow(const QString &name, Factory factory)
     m_factories.insert(name, std::move(factory));
 }
 
+QStringList WindowHost::registeredWindows() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
 HostedWindow *WindowHost::touch(const QString &name)
 {
     if (m_ended)

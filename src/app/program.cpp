@@ -6,7 +6,6 @@
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "platform/translations.h"
-#include "shell/programtitle.h"
 #include "shell/shellwindows.h"
 
 #include <QApplication>
@@ -23,7 +22,6 @@ void prepareApplication(QApplication &application)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFonts();
     installChineseTranslations(application);
-    QApplication::setApplicationDisplayName(ProgramTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
     // The program decides itself when it ends; hiding the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);

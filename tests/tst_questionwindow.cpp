@@ -3,6 +3,7 @@
 
 #include "bank/loaders.h"
 #include "common/setnames.h"
+#include "common/twips.h"
 #include "exercise/demonotice.h"
 #include "platform/windowhost.h"
 
@@ -59,6 +60,31 @@ private slots:
         } else {
             QVERIFY(!run.host().isLoaded(TestRun::panelOf(window)));
         }
+    }
+
+    void clientAreaLandsAtItsStoredPlace_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("mock exam") << "Form46" << twipsPoint(6045, 6435);
+        QTest::newRow("practice") << "Form48" << twipsPoint(6045, 6435);
+        QTest::newRow("key point") << "Form16" << twipsPoint(6045, 6330);
+        QTest::newRow("demo") << "Form2" << twipsPoint(6045, 6330);
+    }
+    // Made top-most after it was placed, the window keeps its client area at its place; its
+    // panel's client area lies at the same screen point, whichever of the two comes up.
+    void clientAreaLandsAtItsStoredPlace()
+    {
+        QFETCH(QString, window);
+        QFETCH(QPoint, place);
+        const QString panel = TestRun::panelOf(window);
+        TestRun run;
+        run.openQuestionWindow(window);
+        QCOMPARE(run.host().touch(window)->mapToGlobal(QPoint()), place);
+        run.click(window, Choose);
+        QCOMPARE(run.host().touch(panel)->mapToGlobal(QPoint()), place);
+        run.click(panel, "Command5");
+        QCOMPARE(run.host().touch(window)->mapToGlobal(QPoint()), place);
     }
 
     void controlsCarryTheirCaptions_data()

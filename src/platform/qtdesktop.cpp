@@ -35,8 +35,13 @@ QtDesktop::QtDesktop(const QString &programTitle) : m_programTitle(programTitle)
 void QtDesktop::makeTopMost(QWidget *window)
 {
     // Set before the window is first shown, so the window manager gets it with the map request.
+    // A new flag makes Qt place the window again by its frame; its client area stays put.
     const bool visible = window->isVisible();
+    const bool placed = window->testAttribute(Qt::WA_Moved);
+    const QRect clientArea = window->geometry();
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (placed)
+        window->setGeometry(clientArea);
     if (visible)
         window->show();
 }

@@ -3,6 +3,7 @@
 #include "bank/contentparser.h"
 #include "bank/questionbank.h"
 #include "exercise/exercisewindows.h"
+#include "platform/classicstyle.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "platform/translations.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include <cstdio>
 
@@ -18,8 +18,7 @@ namespace Trainer {
 
 void prepareApplication(QApplication &application)
 {
-    // Buttons are drawn in their own back colours, which the Fusion style honours everywhere.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ClassicStyle);
     installFonts();
     installChineseTranslations(application);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));

@@ -15,6 +15,10 @@ using namespace Trainer;
 
 namespace {
 
+const QString Next = QStringLiteral("Command1(0)");
+const QString Previous = QStringLiteral("Command1(1)");
+const QString Mark = QStringLiteral("Command2");
+
 const QString PracticeDescription =
     QStringLiteral("选择一套试题，直接进入做题界面，不作时间限制，可随时查看试题操作步骤。");
 const QString ExamDescription =
@@ -121,17 +125,23 @@ private slots:
         QVERIFY(!run.host().isLoaded("Form16"));
     }
 
-    // The exam overview is not part of this program: its button leaves the menu on screen
-    // instead of hiding it with nothing to show.
-    void overviewButtonWithoutAnOverviewKeepsTheMenu()
+    // The overview only hides the menu, so its "返回" brings back the same menu.
+    void overviewAndBackBringsBackTheSameMenu()
     {
         TestRun run;
         run.start();
         run.click("Form1", "Command4");
         const QPointer<QWidget> menu = run.host().touch("Form59");
         run.click("Form59", "Command1");
-        QCOMPARE(run.shown(), QStringList{"Form59"});
+        QCOMPARE(run.shown(), QStringList{"Form4"});
+        QCOMPARE(run.loaded(), (QStringList{"Form4", "Form59"}));
+
+        run.click("Form4", "Command2");
+        TestRun::flushDeletes();
+        QVERIFY(menu);
         QCOMPARE(run.host().touch("Form59"), menu.data());
+        QCOMPARE(run.shown(), QStringList{"Form59"});
+        QCOMPARE(run.loaded(), QStringList{"Form59"});
     }
 
     void menuExitThenEnterBringsBackTheSameMenu()
@@ -225,17 +235,16 @@ private slots:
         QCOMPARE(run.caption("Form43", "Label2"), PracticeDescription);
     }
 
-    void examBranchLeavesTheSetChoiceLoadedWithSetOne()
+    void examBranchShowsTheLoginAndLeavesTheSetChoiceLoadedWithSetOne()
     {
         TestRun run;
         reachModeChoice(run);
         run.click("Form43", "Option1(1)");
         run.click("Form43", "Command4");
 
-        // With no exam login in the program, the mode choice stays on screen.
-        QCOMPARE(run.shown(), QStringList{"Form43"});
+        QCOMPARE(run.shown(), QStringList{"Form44"});
+        QVERIFY(run.host().isLoaded("Form43"));
         QVERIFY(run.host().isLoaded("Form10"));
-        QVERIFY(!run.host().isShown("Form10"));
         QCOMPARE(setCombo(run)->currentText(), setName(1));
         QCOMPARE(setCombo(run)->count(), SetCount);
         QCOMPARE(run.caption("Form10", "Label3"), QStringLiteral("上机"));
@@ -251,8 +260,9 @@ private slots:
         run.click("Form43", "Option1(1)");
         run.click("Form43", "Command4");
 
-        // Brought back as the login screen's exit would bring it.
-        run.host().show("Form43");
+        run.click("Form44", "Image3");
+        QCOMPARE(run.shown(), QStringList{"Form43"});
+        QVERIFY(!run.host().isLoaded("Form44"));
         QCOMPARE(run.host().touch("Form43"), modeChoice.data());
         QVERIFY(option(run, 1)->isChecked());
         QCOMPARE(run.caption("Form43", "Label2"), ExamDescription);
@@ -265,6 +275,66 @@ private slots:
         QCOMPARE(setCombo(run)->currentText(), setName(1));
         QCOMPARE(run.caption("Form10", "Frame3"), QStringLiteral("共8套训练题"));
         QCOMPARE(run.caption("Form10", "Label4"), QStringLiteral("训练"));
+    }
+
+    // The mock exam as a candidate walks it, after practising another set.
+    void mockExamFromTheModeChoiceBackToTheLogin()
+    {
+        TestRun run;
+        reachModeChoice(run);
+        run.click("Form43", "Command4");
+        setCombo(run)->setCurrentIndex(2);
+        run.click("Form10", "Command2");
+        run.click("Form48", "Command4");
+        run.click("Form10", "Command1");
+        QCOMPARE(run.questionText(1), run.builtInBank().mockSet(3).first().question);
+
+        run.click("Form43", "Option1(1)");
+        run.click("Form43", "Command4");
+        QCOMPARE(run.shown(), QStringList{"Form44"});
+        run.click("Form44", "Image2");
+        QCOMPARE(run.shown(), QStringList{"Form45"});
+        QVERIFY(!run.host().isLoaded("Form44"));
+        run.fireTimer("Form45");
+        QCOMPARE(run.shown(), QStringList{"Form46"});
+        QVERIFY(!run.host().isLoaded("Form45"));
+        QCOMPARE(run.current(), 1);
+        QCOMPARE(run.text("Form46"), run.builtInBank().mockSet(1).first().question);
+        QCOMPARE(run.questionText(40), run.builtInBank().mockSet(1).last().question);
+
+        run.click("Form46", "Command5");
+        QCOMPARE(run.shown(), QStringList{"Form53"});
+        run.click("Form53", "Image2");
+        QCOMPARE(run.shown(), QStringList{"Form46"});
+        QVERIFY(!run.host().isLoaded("Form53"));
+
+        // 1 to 4 viewed, 4 marked and viewed again, 5 marked.
+        run.click("Form46", Next, 3);
+        run.click("Form46", Mark);
+        run.click("Form46", Next);
+        run.click("Form46", Mark);
+        run.click("Form46", Previous);
+        QCOMPARE(run.text("Form46"), run.builtInBank().mockSet(1).at(3).question);
+
+        run.click("Form46", "Command7");
+        QCOMPARE(run.shown(), (QStringList{"Form46", "Form50"}));
+        run.click("Form50", "Command2");
+        QCOMPARE(run.shown(), QStringList{"Form46"});
+        QVERIFY(run.host().isLoaded("Form50"));
+        run.click("Form46", "Command7");
+        run.click("Form50", "Command1");
+        QCOMPARE(run.shown(), QStringList{"Form51"});
+        QVERIFY(!run.host().isLoaded("Form50"));
+        QVERIFY(run.host().isLoaded("Form46"));
+        QCOMPARE(run.caption("Form51", "Label2"), QStringLiteral("4"));
+        QCOMPARE(run.caption("Form51", "Label6"), QStringLiteral("1"));
+        QCOMPARE(run.caption("Form51", "Label4"), QStringLiteral("35"));
+        QCOMPARE(run.caption("Form51", "Label8"), QStringLiteral("10"));
+
+        run.click("Form51", "Command1");
+        QCOMPARE(run.shown(), QStringList{"Form44"});
+        for (const char *gone : {"Form51", "Form46", "Form5"})
+            QVERIFY2(!run.host().isLoaded(gone), gone);
     }
 
     void setChoiceBackThenConfirmStartsAgainWithSetOne()

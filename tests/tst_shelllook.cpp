@@ -19,7 +19,8 @@ Q_DECLARE_METATYPE(TwipsRect)
 
 namespace {
 
-const QStringList ShellWindows = {"Form1", "Form59", "Form6", "Form43", "Form47", "Form10"};
+const QStringList ShellWindows = {"Form1", "Form59", "Form6",  "Form43", "Form47", "Form10",
+                                  "Form4", "Form26", "Form44", "Form12", "Form45", "Form14"};
 
 constexpr quint32 NoColor = 0xFFFFFFFF;
 
@@ -62,6 +63,11 @@ private slots:
                               << TwipsRect{3540, 3930, 5745, 3705};
         QTest::newRow("topics") << "Form47" << QStringLiteral("考点强化练习")
                                 << TwipsRect{3045, 3435, 8730, 4050};
+        QTest::newRow("overview") << "Form4" << QStringLiteral("考试概述")
+                                  << TwipsRect{2040, 2430, 7005, 4140};
+        QTest::newRow("viewer") << "Form26"
+                                << QStringLiteral("全国专业技术人员计算机应用能力考试介绍")
+                                << TwipsRect{1545, 1530, 10740, 8265};
     }
 
     void windowPlaces()
@@ -138,6 +144,15 @@ private slots:
         row("Form10", "Label4", "Form10", {720, 2160, 975, 615});
         row("Form10", "Label3", "Form10", {720, 1560, 975, 495});
         row("Form10", "Label1", "Form10", {1080, 480, 7935, 495});
+        row("Form4", "Command6", "Form4", {1440, 2640, 1575, 495});
+        row("Form4", "Command5", "Form4", {3960, 1560, 1575, 495});
+        row("Form4", "Command4", "Form4", {1440, 1560, 1575, 495});
+        row("Form4", "Command3", "Form4", {3960, 600, 1575, 495});
+        row("Form4", "Command1", "Form4", {1440, 600, 1575, 495});
+        row("Form4", "Command2", "Form4", {3960, 2640, 1575, 495});
+        row("Form4", "Frame1", "Form4", {120, 120, 6735, 3855});
+        row("Form26", "Text1", "Form26", {120, 120, 10455, 7575});
+        row("Form26", "Command2", "Form26", {9720, 7800, 735, 375});
     }
 
     void controlPlaces()
@@ -193,6 +208,11 @@ private slots:
                                     "Command5", "Command6", "Command8"})
             row("Form47", chapter, 0x0000FFFF, NoColor, plain, 9);
         row("Form47", "Command7", 0x000080FF, NoColor, plain, 9);
+        for (const char *text : {"Command1", "Command3", "Command4", "Command5", "Command6"})
+            row("Form4", text, 0x0000FFFF, NoColor, u"黑体", 10.5);
+        row("Form4", "Command2", 0x000080FF, NoColor, kai, 10.5);
+        row("Form26", "Text1", NoColor, NoColor, u"Noto Sans Mono CJK SC", 9);
+        row("Form26", "Command2", NoColor, NoColor, plain, 9);
     }
 
     void controlLooks()
@@ -238,6 +258,10 @@ private slots:
         QTest::newRow("set choice, exam kind")
             << "Form10"
             << "Frame1" << QStringList{"Line8", "Line7", "Line6", "Line5", "Label6", "Label5"};
+        QTest::newRow("overview") << "Form4"
+                                  << ""
+                                  << QStringList{"Command6", "Command5", "Command4", "Command3",
+                                                 "Command1", "Command2", "Frame1"};
     }
 
     // Pictures lie behind the controls: each control is stacked above those listed after it.

@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "platform/translations.h"
+#include "shell/overviewtexts.h"
 #include "shell/shellwindows.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@ void prepareApplication(QApplication &application)
 std::optional<QuestionBank> loadBank(Desktop &desktop, const QString &folder)
 {
     try {
+        // The overview texts too, so that no click later meets a broken one.
+        overviewLines(OverviewText::ExamIntro);
         return QuestionBank::fromFolder(folder);
     } catch (const ContentError &error) {
         const QString message = QStringLiteral("题库内容有误，程序无法启动。\n") + error.message();

@@ -20,8 +20,8 @@ class QuestionBank;
 // in the program, its tests and its benchmarks alike.
 void prepareApplication(QApplication &application);
 
-// The content in a folder, the built-in one by default; if it fails to parse, says so plainly
-// and gives nothing.
+// The content in a folder, the built-in one by default, and the overview texts; if any of it
+// fails to parse, says so plainly and gives nothing.
 std::optional<QuestionBank> loadBank(Desktop &desktop,
                                      const QString &folder = QStringLiteral(":/bank"));
 

@@ -12,6 +12,16 @@
 
 namespace Trainer {
 
+namespace {
+
+// The chosen set is the text of the set choice's combo box.
+QComboBox *chosenSetBox(WindowHost &host)
+{
+    return host.control<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
+}
+
+} // namespace
+
 void copyExercises(ExerciseState &state, const ExerciseList &exercises)
 {
     for (int k = 1; k <= exercises.size(); ++k) {
@@ -23,13 +33,23 @@ void copyExercises(ExerciseState &state, const ExerciseList &exercises)
 
 void loadChosenSet(WindowHost &host, ExerciseState &state, const QuestionBank &bank)
 {
-    const auto *combo = host.control<QComboBox>(QStringLiteral("Form10"), QStringLiteral("Combo1"));
+    const QComboBox *combo = chosenSetBox(host);
     if (!combo)
         return;
     // Exact comparison: no trimming, no folding of case or of full-width forms.
     const int set = setNames().indexOf(combo->currentText()) + 1;
     if (set > 0)
         copyExercises(state, bank.mockSet(set));
+}
+
+void chooseSet(WindowHost &host, int set)
+{
+    QComboBox *combo = chosenSetBox(host);
+    if (!combo)
+        return;
+    // The list, when opened, marks the set that the field names.
+    combo->setCurrentIndex(combo->findText(setName(set)));
+    combo->setCurrentText(setName(set));
 }
 
 void loadTopicQuestions(ExerciseState &state, const QuestionBank &bank, int chapter)

@@ -14,6 +14,8 @@ void copyExercises(ExerciseState &state, const ExerciseList &exercises);
 // Loads the mock set whose name equals the text of the set choice's combo box exactly;
 // nothing when no name is equal. Reading the combo box loads the set choice if need be.
 void loadChosenSet(WindowHost &host, ExerciseState &state, const QuestionBank &bank);
+// Puts the name of the set into the set choice's combo box, loading the set choice if need be.
+void chooseSet(WindowHost &host, int set);
 
 void loadTopicQuestions(ExerciseState &state, const QuestionBank &bank, int chapter);
 void loadDemoQuestions(ExerciseState &state, const QuestionBank &bank);

@@ -1,7 +1,10 @@
 #include "exercisewindows.h"
 
+#include "candidatecard.h"
+#include "handinbox.h"
 #include "numberpanel.h"
 #include "questionwindow.h"
+#include "resultwindow.h"
 #include "stepswindow.h"
 #include "tipswindow.h"
 
@@ -11,20 +14,16 @@ namespace Trainer {
 
 void registerExerciseWindows(WindowHost &host, const TrainerContext &context)
 {
-    for (const QuestionWindowMode &mode : QuestionWindow::modes())
-        host.registerWindow(mode.name, [&context, &mode](WindowHost &windows) {
-            return std::make_unique<QuestionWindow>(windows, context, mode);
-        });
-    for (const NumberPanelMode &mode : NumberPanel::modes())
-        host.registerWindow(mode.name, [&context, &mode](WindowHost &windows) {
-            return std::make_unique<NumberPanel>(windows, context, mode);
-        });
-    for (const TipsWindowMode &mode : TipsWindow::modes())
-        host.registerWindow(mode.name, [&mode](WindowHost &windows) {
-            return std::make_unique<TipsWindow>(windows, mode);
-        });
+    registerFamily<QuestionWindow>(host, context);
+    registerFamily<NumberPanel>(host, context);
+    registerFamily<TipsWindow>(host);
     host.registerWindow(QStringLiteral("Form31"),
                         [](WindowHost &windows) { return std::make_unique<StepsWindow>(windows); });
+    registerFamily<HandInBox>(host);
+    host.registerWindow(QStringLiteral("Form51"), [](WindowHost &windows) {
+        return std::make_unique<ResultWindow>(windows);
+    });
+    registerFamily<CandidateCard>(host);
 }
 
 } // namespace Trainer

@@ -30,4 +30,9 @@ ClickableLabel *addClickableLabel(QWidget *parent, const QString &name, const QS
     return label;
 }
 
+ClickableLabel *addClickArea(QWidget *parent, const QString &name, const TwipsRect &place)
+{
+    return addClickableLabel(parent, name, {}, place, {});
+}
+
 } // namespace Trainer

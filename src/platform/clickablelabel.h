@@ -30,4 +30,7 @@ ClickableLabel *addClickableLabel(QWidget *parent, const QString &name, const QS
                                   const TwipsRect &place, const LabelLook &look,
                                   Qt::CursorShape cursor = Qt::ArrowCursor);
 
+// An invisible click area over a picture: it draws nothing and answers a click.
+ClickableLabel *addClickArea(QWidget *parent, const QString &name, const TwipsRect &place);
+
 } // namespace Trainer

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace Trainer {
@@ -77,6 +78,11 @@ QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &caption
     if (font)
         frame->setFont(*font);
     return frame;
+}
+
+QLineEdit *addTextBox(QWidget *parent, const QString &name, const TwipsRect &at)
+{
+    return place(new QLineEdit(parent), name, at);
 }
 
 LockedTextBox *addLockedTextBox(QWidget *parent, const QString &name, const TwipsRect &at,

@@ -8,6 +8,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -46,6 +47,9 @@ void setUpLabel(QLabel *label, const QString &name, const TwipsRect &place, cons
 QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &caption,
                     const TwipsRect &place, std::optional<quint32> backColor = std::nullopt,
                     std::optional<QFont> font = std::nullopt);
+
+// A one-line text box the user may type into.
+QLineEdit *addTextBox(QWidget *parent, const QString &name, const TwipsRect &place);
 
 LockedTextBox *addLockedTextBox(QWidget *parent, const QString &name, const TwipsRect &place,
                                 bool verticalScrollBar, std::optional<QFont> font = std::nullopt);

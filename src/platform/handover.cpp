@@ -1,5 +1,6 @@
 #include "handover.h"
 
+#include "clickablelabel.h"
 #include "fonts.h"
 #include "windowhost.h"
 
@@ -31,6 +32,12 @@ void handOver(WindowHost &host, const HandOver &steps)
 void connectHandOver(QAbstractButton *button, WindowHost &host, const HandOver &steps)
 {
     QObject::connect(button, &QAbstractButton::clicked, button,
+                     [&host, steps] { handOver(host, steps); });
+}
+
+void connectHandOver(ClickableLabel *area, WindowHost &host, const HandOver &steps)
+{
+    QObject::connect(area, &ClickableLabel::clicked, area,
                      [&host, steps] { handOver(host, steps); });
 }
 

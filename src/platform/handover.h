@@ -9,6 +9,7 @@ class QAbstractButton;
 
 namespace Trainer {
 
+class ClickableLabel;
 class WindowHost;
 
 // One step of a hand-over between windows, done through the host.
@@ -27,8 +28,9 @@ using HandOver = QList<HandOverStep>;
 // Does the steps in their order; nothing at all if a window to show is not part of the program.
 void handOver(WindowHost &host, const HandOver &steps);
 
-// Makes a click of the button do the steps.
+// Makes a click of the button, or of the click area, do the steps.
 void connectHandOver(QAbstractButton *button, WindowHost &host, const HandOver &steps);
+void connectHandOver(ClickableLabel *area, WindowHost &host, const HandOver &steps);
 
 // A graphical-style button whose click hands over to other windows.
 struct HandOverButton

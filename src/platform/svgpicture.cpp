@@ -13,6 +13,8 @@ void SvgPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     m_renderer.render(&painter, QRectF(rect()));
+    // A picture with a border has it drawn over its edge.
+    drawFrame(&painter);
 }
 
 SvgPicture *addPicture(QWidget *parent, const QString &name, const QString &resource,

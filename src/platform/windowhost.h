@@ -83,4 +83,15 @@ private:
     bool m_ended = false;
 };
 
+// Makes every window of a family known by the name its mode gives it; each is built from the
+// host, the arguments given here and its mode, which the family's table keeps for the run.
+template <class Window, class... Arguments>
+void registerFamily(WindowHost &host, const Arguments &...arguments)
+{
+    for (const auto &mode : Window::modes())
+        host.registerWindow(mode.name, [&mode, &arguments...](WindowHost &windows) {
+            return std::make_unique<Window>(windows, arguments..., mode);
+        });
+}
+
 } // namespace Trainer

@@ -99,13 +99,9 @@ void ModeChoiceWindow::confirm()
         caption(QStringLiteral("Label4"), QStringLiteral("训练"));
         host().show(SetChoice);
     } else if (m_exam->isChecked()) {
-        const QString login = QStringLiteral("Form44");
-        host().show(login);
+        host().show(QStringLiteral("Form44"));
         caption(QStringLiteral("Label3"), QStringLiteral("上机"));
         caption(QStringLiteral("Label4"), QStringLiteral("考试"));
-        // Without the exam login there is nowhere to go: stay rather than leave nothing on screen.
-        if (!host().isRegistered(login))
-            return;
     }
     host().hide(objectName());
 }

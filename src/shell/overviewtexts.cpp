@@ -33,7 +33,14 @@ QString resourcePath(OverviewText text)
 
 QStringList overviewLines(OverviewText text)
 {
-    return readOverviewFile(resourcePath(text));
+    // Parsed once, at the program's start; the compiled-in texts never change during a run.
+    static const std::array<QStringList, OverviewTexts.size()> parsed = [] {
+        std::array<QStringList, OverviewTexts.size()> lines;
+        for (std::size_t i = 0; i < OverviewTexts.size(); ++i)
+            lines.at(i) = readOverviewFile(resourcePath(OverviewTexts.at(i)));
+        return lines;
+    }();
+    return parsed.at(static_cast<std::size_t>(text));
 }
 
 QStringList readOverviewFile(const QString &path)

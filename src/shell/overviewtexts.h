@@ -21,8 +21,8 @@ inline constexpr std::array<OverviewText, 4> OverviewTexts = {
     OverviewText::ExamIntro, OverviewText::ExamContent, OverviewText::StudyMethod,
     OverviewText::ExamTips};
 
-// The lines of a text as compiled into the program. Throws ContentError when its resource is
-// missing or malformed.
+// The lines of a text as compiled into the program, all four parsed on the first call. Throws
+// ContentError when a resource is missing or malformed.
 QStringList overviewLines(OverviewText text);
 
 // The lines of an overview text file: UTF-8, one text line per file line, and one newline

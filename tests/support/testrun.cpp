@@ -109,6 +109,30 @@ QuestionStatus TestRun::status(const QString &panel, int number)
     return statusOf(numberLabel(panel, number));
 }
 
+void TestRun::verifyFixedWindow(const QString &window, const QString &caption,
+                                const TwipsRect &clientArea)
+{
+    const QWidget *widget = host().touch(window);
+    QCOMPARE(widget->windowTitle(), caption);
+    QCOMPARE(widget->geometry(), clientArea.pixels());
+    QCOMPARE(widget->minimumSize(), widget->maximumSize());
+    QVERIFY(widget->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(widget->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(!(widget->windowFlags() & Qt::WindowStaysOnTopHint));
+}
+
+void TestRun::verifyHandOverTo(const QString &window, const QStringList &leftBehind,
+                               const QStringList &shownBefore)
+{
+    if (!host().isRegistered(window)) {
+        QCOMPARE(shown(), shownBefore);
+        return;
+    }
+    QCOMPARE(shown(), QStringList{window});
+    for (const QString &left : leftBehind)
+        QVERIFY2(!host().isLoaded(left), qPrintable(left + QStringLiteral(" is still loaded")));
+}
+
 QString TestRun::questionText(int slot)
 {
     return state().questionText.at(slot);
@@ -117,6 +141,27 @@ QString TestRun::questionText(int slot)
 QString TestRun::solutionSteps(int slot)
 {
     return state().solutionSteps.at(slot);
+}
+
+bool outlinesArea(const QImage &picture, const QRect &area)
+{
+    const QPoint middle = area.center();
+    const struct
+    {
+        QPoint edge, outward;
+    } edges[] = {
+        {{area.left(), middle.y()}, {-1, 0}},
+        {{area.right(), middle.y()}, {1, 0}},
+        {{middle.x(), area.top()}, {0, -1}},
+        {{middle.x(), area.bottom()}, {0, 1}},
+    };
+    const auto grey = [&picture](QPoint at) { return qGray(picture.pixel(at)); };
+    for (const auto &[edge, outward] : edges) {
+        const int line = grey(edge);
+        if (line + 40 > grey(edge + outward) || line + 40 > grey(edge - outward))
+            return false;
+    }
+    return true;
 }
 
 ExerciseList fixtureExercises(const QString &tag, int count)

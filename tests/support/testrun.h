@@ -3,9 +3,11 @@
 #include "app/program.h"
 #include "bank/questionbank.h"
 #include "common/questionstatus.h"
+#include "platform/controls.h"
 #include "platform/lockedtextbox.h"
 #include "platform/recordingdesktop.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QStringList>
 
@@ -47,6 +49,17 @@ public:
     QStringList shown() { return host().shownWindows(); }
     QStringList loaded() { return host().loadedWindows(); }
     qint16 current() { return state().currentQuestion; }
+    // A window of fixed size at its place, with its caption and only a close button in its
+    // title bar, not kept above other windows.
+    void verifyFixedWindow(const QString &window, const QString &caption,
+                           const Trainer::TwipsRect &clientArea);
+    // Each load of a question window makes it top-most: their count tells whether one ran.
+    qsizetype questionWindowLoads() { return desktop().callsOf(QStringLiteral("topmost")).size(); }
+    // After a click that hands over to a window the program may not have yet: with it, that
+    // window alone is on screen and the windows left behind are unloaded; without it, nothing
+    // changed and the windows on screen before stay there.
+    void verifyHandOverTo(const QString &window, const QStringList &leftBehind,
+                          const QStringList &shownBefore);
     QString questionText(int slot);
     QString solutionSteps(int slot);
 
@@ -57,6 +70,10 @@ private:
     Trainer::RecordingDesktop m_desktop;
     std::unique_ptr<Trainer::Program> m_program;
 };
+
+// Whether a picture draws an outline exactly along the edges of an area: the middle pixel of
+// each edge is clearly darker than its neighbours just outside and just inside.
+bool outlinesArea(const QImage &picture, const QRect &area);
 
 // A bank whose sets and chapters are small made-up exercises, for sizes the real one lacks.
 Trainer::QuestionBank fixtureBank(const QList<int> &chapterSizes);

@@ -144,6 +144,54 @@ private slots:
         QCOMPARE(run.loaded(), QStringList{"Form59"});
     }
 
+    // The exam-environment demo as a candidate walks it from the overview and back.
+    void demoFromTheOverviewBackToANewOverview()
+    {
+        TestRun run;
+        run.start();
+        run.click("Form1", "Command4");
+        run.click("Form59", "Command1");
+        const QPointer<QWidget> overview = run.host().touch("Form4");
+        run.click("Form4", "Command6");
+        QCOMPARE(run.shown(), QStringList{"Form12"});
+        QVERIFY(!run.host().isLoaded("Form4"));
+
+        QTest::keyClicks(run.host().control<QLineEdit>("Form12", "Text1"), "11");
+        run.click("Form12", "Image2");
+        QCOMPARE(run.shown(), QStringList{"Form14"});
+        run.fireTimer("Form14");
+        QCOMPARE(run.shown(), QStringList{"Form2"});
+        QVERIFY(!run.host().isLoaded("Form14"));
+        QCOMPARE(run.text("Form2"), QStringLiteral("1.重新启动Windows XP。"));
+
+        run.click("Form2", Next, 2);
+        QCOMPARE(run.text("Form2"), run.questionText(3));
+        run.click("Form2", "Command3");
+        run.clickNumber("Form30", 6);
+        QCOMPARE(run.shown(), QStringList{"Form2"});
+        QVERIFY(run.text("Form2").startsWith(QStringLiteral("本模拟考试环境只提供了5道试题")));
+        QCOMPARE(run.current(), 3);
+
+        run.click("Form2", "Command5");
+        QCOMPARE(run.shown(), QStringList{"Form21"});
+        run.click("Form21", "Image2");
+        QCOMPARE(run.shown(), QStringList{"Form2"});
+
+        run.click("Form2", "Command7");
+        QCOMPARE(run.shown(), (QStringList{"Form2", "Form22"}));
+        run.click("Form22", "Command2");
+        QCOMPARE(run.shown(), QStringList{"Form2"});
+        QVERIFY(!run.host().isLoaded("Form22"));
+        run.click("Form2", "Command7");
+        run.click("Form22", "Command1");
+        QCOMPARE(run.shown(), QStringList{"Form4"});
+        for (const char *gone : {"Form2", "Form22", "Form21"})
+            QVERIFY2(!run.host().isLoaded(gone), gone);
+        TestRun::flushDeletes();
+        QVERIFY(!overview);
+        QCOMPARE(run.loaded(), (QStringList{"Form30", "Form31", "Form4", "Form59"}));
+    }
+
     void menuExitThenEnterBringsBackTheSameMenu()
     {
         TestRun run;

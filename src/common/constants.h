@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // Counts and clock values shared by the question bank and the exercise windows.
 namespace Trainer {
 
@@ -14,6 +16,8 @@ inline constexpr int ExamMinutes = 50;
 // One clock minute of the exam lasts 63 seconds, as in the real exam client.
 inline constexpr int ClockTickMs = 63'000;
 inline constexpr int AlarmMinute = 5;
+// The dark blue of a filled cell of the time bar.
+inline constexpr quint32 TimeBarColor = 0x00C00000;
 inline constexpr int SplashDelayMs = 3'000;
 
 inline constexpr double ScorePerViewed = 2.5;

@@ -46,7 +46,11 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
          .lowerRow = LowerRow::Exam,
          .load = ContentLoad::ChosenSet,
          .colourFirstAtLoad = true,
-         .hasClock = true,
+         .clock =
+             ExamClockMode{
+                 .statusLine = {3120, 480, 840, 1200, 1440, 1920, {1800, 3000, 5040, 3360}},
+                 .timeOutTitle = "提示",
+                 .afterTimeOut = "Form51"},
          .noCopyItem = QStringLiteral("内容不可复制或更改"),
          .candidateCard = "Form53",
          .handInBox = "Form50",
@@ -56,10 +60,7 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
                     .upperRow = ExamUpperRow,
                     .text = {120, 960},
                     .lowerFrameName = "Frame2",
-                    .lowerFrame = {120, 2160},
-                    .statusLine =
-                        StatusLineLayout{
-                            3120, 480, 840, 1200, 1440, 1920, {1800, 3000, 5040, 3360}}}},
+                    .lowerFrame = {120, 2160}}},
         {.name = "Form48",
          .lastNumber = SetSize,
          .panels = {"Form49"},
@@ -99,7 +100,10 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
          .tipsWindow = "Form27",
          .lowerRow = LowerRow::Exam,
          .load = ContentLoad::DemoTasks,
-         .hasClock = true,
+         .clock =
+             ExamClockMode{
+                 .statusLine = {3000, 360, 720, 1080, 1320, 1800, {1680, 2880, 4920, 3240}},
+                 .afterTimeOut = "Form4"},
          .demoNoticeOutOfRange = true,
          .candidateCard = "Form21",
          .handInBox = "Form22",
@@ -108,10 +112,7 @@ const QList<QuestionWindowMode> &QuestionWindow::modes()
                     .upperRow = DemoUpperRow,
                     .text = {0, 840},
                     .lowerFrameName = "Frame1",
-                    .lowerFrame = {0, 2040},
-                    .statusLine =
-                        StatusLineLayout{
-                            3000, 360, 720, 1080, 1320, 1800, {1680, 2880, 4920, 3240}}}},
+                    .lowerFrame = {0, 2040}}},
     };
     return table;
 }
@@ -138,8 +139,8 @@ QuestionWindow::QuestionWindow(WindowHost &host, const TrainerContext &context,
         new NoCopyMenu(m_text, mode.noCopyItem);
 
     buildLowerRow(holder);
-    if (layout.statusLine)
-        buildStatusLine(holder);
+    if (mode.clock)
+        m_clock = new ExamClock(host, this, holder, *mode.clock);
 }
 
 void QuestionWindow::buildUpperRow(QWidget *holder)
@@ -198,30 +199,11 @@ void QuestionWindow::buildLowerRow(QWidget *holder)
     }
 }
 
-void QuestionWindow::buildStatusLine(QWidget *holder)
-{
-    const StatusLineLayout &line = *m_mode.layout.statusLine;
-    addLabel(holder, QStringLiteral("Label2"), QStringLiteral("剩余"),
-             {line.remainingX, line.y, 375, 255});
-    addLabel(
-        holder, QStringLiteral("Label1"), QString::number(ExamMinutes),
-        {line.countX, line.y, 345, 150},
-        {.foreColor = 0x00FF0000, .font = face(QStringLiteral("宋体"), 9, true), .centred = true});
-    addLabel(holder, QStringLiteral("Label4"), QStringLiteral("分"),
-             {line.minuteX, line.y, 255, 255}, {.centred = true});
-    addLabel(holder, QStringLiteral("Label5"), QStringLiteral("钟"),
-             {line.clockX, line.y, 255, 255});
-    for (int i = 0; i < 25; ++i)
-        addLabel(holder, QStringLiteral("Text2(%1)").arg(i), {},
-                 {line.firstCellX + 120 * i, line.y, 90, 180}, {.backColor = 0x80000005});
-    addRectangleLines(holder, 1, line.box.x, line.box.y, line.box.width, line.box.height);
-}
-
 void QuestionWindow::load()
 {
     m_context.host.desktop().makeTopMost(this);
-    if (m_mode.hasClock)
-        m_remainingMinutes = ExamMinutes;
+    if (m_clock)
+        m_clock->start();
     m_context.state.currentQuestion = 1;
     switch (m_mode.load) {
     case ContentLoad::ChosenSet:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "examclock.h"
+
 #include "platform/controls.h"
 #include "platform/hostedwindow.h"
 
@@ -28,15 +30,6 @@ enum class LowerRow
     Practice
 };
 
-// The place of the clock's status line: labels at one height, the 25 cells and their box.
-struct StatusLineLayout
-{
-    int y;
-    int remainingX, countX, minuteX, clockX;
-    int firstCellX;
-    TwipsRect box; // left, top, right, bottom
-};
-
 // The buttons of the upper frame: one width, and the left edge of each.
 struct UpperRowLayout
 {
@@ -54,7 +47,6 @@ struct QuestionWindowLayout
     QPoint text; // Text1, 5055 x 1215
     QString lowerFrameName;
     QPoint lowerFrame; // 5055 x 735
-    std::optional<StatusLineLayout> statusLine;
 };
 
 // What sets one question window apart from the others of its family.
@@ -67,7 +59,7 @@ struct QuestionWindowMode
     LowerRow lowerRow = LowerRow::Practice;
     ContentLoad load = ContentLoad::AlreadyLoaded;
     bool colourFirstAtLoad = false;
-    bool hasClock = false;
+    std::optional<ExamClockMode> clock;
     QString noCopyItem; // empty: the text box keeps its standard context menu
     bool demoNoticeOutOfRange = false;
     bool chapterEndCheck = false;
@@ -89,12 +81,10 @@ public:
     static const QList<QuestionWindowMode> &modes();
 
     void load() override;
-    int remainingMinutes() const { return m_remainingMinutes; }
 
 private:
     void buildUpperRow(QWidget *holder);
     void buildLowerRow(QWidget *holder);
-    void buildStatusLine(QWidget *holder);
 
     void move(int index);
     void markQuestion();
@@ -115,7 +105,7 @@ private:
     TrainerContext m_context;
     const QuestionWindowMode &m_mode;
     LockedTextBox *m_text = nullptr;
-    int m_remainingMinutes = 0;
+    ExamClock *m_clock = nullptr;
 };
 
 } // namespace Trainer

@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <utility>
+
 namespace Trainer {
 
 void RecordingDesktop::makeTopMost(QWidget *window)
@@ -29,6 +31,8 @@ void RecordingDesktop::openInNewBrowserWindow(const QUrl &address)
 void RecordingDesktop::showMessage(QWidget *, const QString &title, const QString &text)
 {
     m_calls.append({QStringLiteral("message"), text, title});
+    if (const auto events = std::exchange(m_whileOpen, {}))
+        events();
 }
 
 void RecordingDesktop::quit()

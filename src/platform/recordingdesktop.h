@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace Trainer {
 
 // Test double of the desktop: records every request and answers message boxes at once.
@@ -31,9 +33,12 @@ public:
     QList<Call> callsOf(const QString &what) const;
     bool quitRequested() const { return !callsOf(QStringLiteral("quit")).isEmpty(); }
     void clear() { m_calls.clear(); }
+    // Runs once, while the next message box is open: what the event loop delivers meanwhile.
+    void whileNextMessageIsOpen(std::function<void()> events) { m_whileOpen = std::move(events); }
 
 private:
     QList<Call> m_calls;
+    std::function<void()> m_whileOpen;
 };
 
 } // namespace Trainer

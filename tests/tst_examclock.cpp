@@ -1,0 +1,398 @@
+#include "testmain.h"
+#include "testrun.h"
+
+#include "common/colors.h"
+#include "common/constants.h"
+#include "common/numberlabels.h"
+#include "platform/windowhost.h"
+
+#include <QPointer>
+#include <QTimer>
+
+using namespace Trainer;
+
+namespace {
+
+const QString Alarm = QStringLiteral("Form17");
+const QString TimeOutText = QStringLiteral("时间已到，考试结束！");
+
+QString count(TestRun &run, const QString &window)
+{
+    return run.caption(window, QStringLiteral("Label1"));
+}
+
+QList<int> filledCells(TestRun &run, const QString &window)
+{
+    QList<int> filled;
+    for (int i = 0; i < 25; ++i)
+        if (backColor(run.host().control<QWidget>(window, QStringLiteral("Text2(%1)").arg(i))) ==
+            vbColor(TimeBarColor))
+            filled << i;
+    return filled;
+}
+
+QList<int> firstCells(int n)
+{
+    QList<int> cells;
+    for (int i = 0; i < n; ++i)
+        cells << i;
+    return cells;
+}
+
+QTimer *clockTimer(TestRun &run, const QString &window)
+{
+    return run.host().touch(window)->findChild<QTimer *>(QStringLiteral("Timer1"));
+}
+
+void tick(TestRun &run, const QString &window, int times)
+{
+    for (int i = 0; i < times; ++i)
+        run.fireTimer(window);
+}
+
+RecordingDesktop::Call timeOutMessage(const QString &title)
+{
+    return {QStringLiteral("message"), TimeOutText, title};
+}
+
+// A run with the timed window of the current data row open.
+struct TimedRun : TestRun
+{
+    static QString column(const char *name)
+    {
+        return *static_cast<QString *>(QTest::qData(name, QMetaType::QString));
+    }
+    TimedRun() { openQuestionWindow(window); }
+    const QString window = column("window");
+    const QString title = column("title"); // of the time-out's box
+    const QString next = column("next");   // the window the time-out shows
+
+    QString count() { return ::count(*this, window); }
+    QList<int> filledCells() { return ::filledCells(*this, window); }
+    QTimer *timer() { return clockTimer(*this, window); }
+    void tick(int times = 1) { ::tick(*this, window, times); }
+};
+
+void addTimedWindows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("mock exam") << "Form46"
+                               << "提示"
+                               << "Form51";
+    QTest::newRow("demo") << "Form2" << QString() << "Form4";
+}
+
+} // namespace
+
+class ExamClockTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestRun::flushDeletes(); }
+
+    void scheduleTickByTick_data() { addTimedWindows(); }
+    void scheduleTickByTick()
+    {
+        TimedRun run;
+        QTimer *timer = run.timer();
+        QCOMPARE(timer->parent(), run.host().touch(run.window));
+        QCOMPARE(timer->interval(), ClockTickMs);
+        QVERIFY(timer->isActive());
+        QCOMPARE(run.count(), QStringLiteral("50"));
+        QCOMPARE(run.filledCells(), QList<int>());
+
+        for (int k = 1; k < ExamMinutes; ++k) {
+            run.tick();
+            QCOMPARE(run.count(), QString::number(ExamMinutes - k));
+            QCOMPARE(run.filledCells(), firstCells(k / 2));
+            QCOMPARE(run.host().isShown(Alarm), k >= 45);
+        }
+        QVERIFY(run.desktop().callsOf("message").isEmpty());
+        QVERIFY(run.host().isShown(run.window));
+
+        QString countInBox;
+        QList<int> cellsInBox;
+        run.desktop().whileNextMessageIsOpen([&] {
+            countInBox = run.count();
+            cellsInBox = run.filledCells();
+            QVERIFY(run.host().isShown(run.window));
+        });
+        run.tick();
+        QCOMPARE(countInBox, QStringLiteral("0"));
+        QCOMPARE(cellsInBox, firstCells(25));
+        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(run.title)});
+        QVERIFY(!run.host().isLoaded(run.window));
+        QVERIFY(run.host().isShown(run.next));
+        QVERIFY(run.host().isShown(Alarm));
+    }
+
+    // Only a tick delivered while the time-out's box waits for its OK can go below 0.
+    void aTickWhileTheTimeOutBoxIsOpenChangesOnlyTheCount_data() { addTimedWindows(); }
+    void aTickWhileTheTimeOutBoxIsOpenChangesOnlyTheCount()
+    {
+        TimedRun run;
+        run.tick(ExamMinutes - 1);
+        const QStringList shownBefore = run.shown();
+
+        QString countAfterLateTick;
+        QStringList shownAfterLateTick;
+        run.desktop().whileNextMessageIsOpen([&] {
+            run.tick();
+            countAfterLateTick = run.count();
+            shownAfterLateTick = run.shown();
+        });
+        run.tick();
+        QCOMPARE(countAfterLateTick, QStringLiteral("-1"));
+        QCOMPARE(shownAfterLateTick, shownBefore);
+        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(run.title)});
+        QVERIFY(!run.host().isLoaded(run.window));
+        QVERIFY(run.host().isShown(run.next));
+    }
+
+    void clockRunsOnWhileHiddenAndShowingDoesNotRestartIt_data() { addTimedWindows(); }
+    void clockRunsOnWhileHiddenAndShowingDoesNotRestartIt()
+    {
+        TimedRun run;
+        run.tick(3);
+        run.click(run.window, QStringLiteral("Command3"));
+        QVERIFY(!run.host().isShown(run.window));
+        run.tick(2);
+        QCOMPARE(run.count(), QStringLiteral("45"));
+        run.click(TestRun::panelOf(run.window), QStringLiteral("Command5"));
+        QVERIFY(run.host().isShown(run.window));
+        QCOMPARE(run.count(), QStringLiteral("45"));
+        QVERIFY(run.timer()->isActive());
+        run.tick();
+        QCOMPARE(run.count(), QStringLiteral("44"));
+        QCOMPARE(run.filledCells(), firstCells(3));
+    }
+
+    // The time-out comes while the timed window is hidden behind a side window, or beside its
+    // hand-in box. The side window stays; what it shows or hides next is a fresh window.
+    void timeOutBehindASideWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("windowAfter"); // "shown", "hidden" or "unloaded"
+        const QString number3 = numberLabelName(3);
+        QTest::newRow("mock exam, panel") << "Form46"
+                                          << "提示"
+                                          << "Form51"
+                                          << "Command3"
+                                          << "Form5" << number3 << "shown";
+        QTest::newRow("mock exam, card") << "Form46"
+                                         << "提示"
+                                         << "Form51"
+                                         << "Command5"
+                                         << "Form53"
+                                         << "Image2"
+                                         << "shown";
+        QTest::newRow("mock exam, hand-in box, 继续考试") << "Form46"
+                                                          << "提示"
+                                                          << "Form51"
+                                                          << "Command7"
+                                                          << "Form50"
+                                                          << "Command2"
+                                                          << "shown";
+        QTest::newRow("mock exam, hand-in box, 交卷") << "Form46"
+                                                      << "提示"
+                                                      << "Form51"
+                                                      << "Command7"
+                                                      << "Form50"
+                                                      << "Command1"
+                                                      << "hidden";
+        QTest::newRow("demo, panel") << "Form2" << QString() << "Form4"
+                                     << "Command3"
+                                     << "Form30" << number3 << "shown";
+        QTest::newRow("demo, card") << "Form2" << QString() << "Form4"
+                                    << "Command5"
+                                    << "Form21"
+                                    << "Image2"
+                                    << "shown";
+        QTest::newRow("demo, hand-in box, 继续考试") << "Form2" << QString() << "Form4"
+                                                     << "Command7"
+                                                     << "Form22"
+                                                     << "Command2"
+                                                     << "shown";
+        QTest::newRow("demo, hand-in box, 交卷") << "Form2" << QString() << "Form4"
+                                                 << "Command7"
+                                                 << "Form22"
+                                                 << "Command1"
+                                                 << "unloaded";
+    }
+    void timeOutBehindASideWindow()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, side);
+        QFETCH(QString, back);
+        QFETCH(QString, windowAfter);
+        TimedRun run;
+        run.click(run.window, opener);
+        run.tick(ExamMinutes);
+        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(run.title)});
+        QVERIFY(!run.host().isLoaded(run.window));
+        QVERIFY(run.host().isShown(side));
+        QVERIFY(run.host().isShown(run.next));
+        const QPointer<QWidget> next = run.host().touch(run.next);
+
+        run.click(side, back);
+        QVERIFY(!run.host().isShown(side));
+        // Already open, the result window is not counted again, nor the overview rebuilt.
+        QVERIFY(run.host().isShown(run.next));
+        QCOMPARE(run.host().touch(run.next), next.data());
+        if (windowAfter == "unloaded") {
+            QVERIFY(!run.host().isLoaded(run.window));
+            return;
+        }
+        QCOMPARE(run.host().isShown(run.window), windowAfter == "shown");
+        QCOMPARE(run.text(run.window), run.questionText(run.current()));
+        QCOMPARE(run.count(), QStringLiteral("50"));
+        QCOMPARE(run.filledCells(), QList<int>());
+        QVERIFY(run.timer()->isActive());
+        run.tick();
+        QCOMPARE(run.count(), QStringLiteral("49"));
+    }
+
+    // "交卷" only hides the mock exam's window: its clock runs on behind the result.
+    void mockExamClockRunsOnAfterHandIn_data()
+    {
+        QTest::addColumn<bool>("resultClosed");
+        QTest::newRow("result still open") << false;
+        QTest::newRow("result closed by its title bar") << true;
+    }
+    void mockExamClockRunsOnAfterHandIn()
+    {
+        QFETCH(bool, resultClosed);
+        TestRun run;
+        run.openQuestionWindow("Form46");
+        run.click("Form46", "Command1(0)", 2);
+        run.click("Form46", "Command7");
+        run.click("Form50", "Command1");
+        QCOMPARE(run.shown(), QStringList{"Form51"});
+        const QPointer<QWidget> result = run.host().touch("Form51");
+
+        tick(run, "Form46", ExamMinutes - AlarmMinute);
+        QCOMPARE(run.shown(), QStringList({Alarm, "Form51"}));
+        if (resultClosed) {
+            result->close();
+            TestRun::flushDeletes();
+            QVERIFY(!run.host().isLoaded("Form51"));
+        }
+        tick(run, "Form46", AlarmMinute);
+        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage("提示")});
+        QVERIFY(!run.host().isLoaded("Form46"));
+        QCOMPARE(run.shown(), QStringList({Alarm, "Form51"}));
+        QCOMPARE(run.host().touch("Form51") == result.data(), !resultClosed);
+        QCOMPARE(run.caption("Form51", "Label2"), QStringLiteral("3"));
+
+        // Its "退出" finds the mock exam's window gone and does not bring it back.
+        const qsizetype loads = run.desktop().callsOf("topmost").size();
+        run.click("Form51", "Command1");
+        QVERIFY(!run.host().isLoaded("Form46"));
+        QVERIFY(!run.host().isLoaded("Form5"));
+        QCOMPARE(run.desktop().callsOf("topmost").size(), loads);
+        QVERIFY(run.host().isShown("Form44"));
+    }
+
+    void closedByItsTitleBarTheClockStops_data() { addTimedWindows(); }
+    void closedByItsTitleBarTheClockStops()
+    {
+        TimedRun run;
+        run.click(run.window, QStringLiteral("Command4")); // tips, so something stays on screen
+        run.tick(ExamMinutes - AlarmMinute - 1);
+        const QPointer<QTimer> timer = run.timer();
+        run.host().touch(run.window)->close();
+        QVERIFY(!run.host().isLoaded(run.window));
+        QVERIFY(timer.isNull() || !timer->isActive());
+        TestRun::flushDeletes();
+        QVERIFY(timer.isNull());
+        QVERIFY(!run.host().isLoaded(Alarm));
+        QVERIFY(run.desktop().callsOf("message").isEmpty());
+
+        run.host().show(run.window);
+        QCOMPARE(run.count(), QStringLiteral("50"));
+    }
+
+    void alarmWindow()
+    {
+        TestRun run;
+        run.openQuestionWindow("Form46");
+        tick(run, "Form46", ExamMinutes - AlarmMinute);
+        QWidget *alarm = run.host().touch(Alarm);
+        QVERIFY(alarm->isVisible());
+        QCOMPARE(alarm->windowTitle(), QStringLiteral("报警"));
+        QCOMPARE(alarm->geometry(), QRect(1065 / 15, 1350 / 15, 3960 / 15, 1980 / 15));
+        const Qt::WindowFlags flags = alarm->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
+        QVERIFY(alarm->minimumSize() != alarm->maximumSize());
+        QCOMPARE(run.caption(Alarm, "Label1"), QStringLiteral("  考试时间还有最后5分钟！"));
+        const QFont font = run.host().control<QLabel>(Alarm, "Label1")->font();
+        QCOMPARE(font.family(), QStringLiteral("宋体"));
+        QCOMPARE(font.pointSizeF(), 12.0);
+        QCOMPARE(run.caption(Alarm, "Command1"), QStringLiteral("关闭窗口"));
+
+        // Closing it early leaves the clock alone, and the alarm does not come again.
+        run.click(Alarm, "Command1");
+        QVERIFY(!run.host().isLoaded(Alarm));
+        tick(run, "Form46", AlarmMinute - 1);
+        QCOMPARE(count(run, "Form46"), QStringLiteral("1"));
+        QVERIFY(!run.host().isLoaded(Alarm));
+    }
+
+    // An old mock exam left running behind a new demo: each clock has its own alarm and
+    // time-out, and one alarm window serves both.
+    void twoClocksAtOnce_data()
+    {
+        QTest::addColumn<bool>("firstAlarmClosed");
+        QTest::newRow("first alarm still open") << false;
+        QTest::newRow("first alarm closed") << true;
+    }
+    void twoClocksAtOnce()
+    {
+        QFETCH(bool, firstAlarmClosed);
+        TestRun run;
+        run.openQuestionWindow("Form46");
+        tick(run, "Form46", 10);
+        run.openQuestionWindow("Form2");
+        tick(run, "Form46", ExamMinutes - AlarmMinute - 10);
+        const QPointer<QWidget> firstAlarm = run.host().touch(Alarm);
+        QVERIFY(firstAlarm->isVisible());
+        if (firstAlarmClosed)
+            run.click(Alarm, "Command1");
+        QCOMPARE(count(run, "Form2"), QStringLiteral("50"));
+
+        tick(run, "Form2", ExamMinutes - AlarmMinute);
+        QVERIFY(run.host().isShown(Alarm));
+        TestRun::flushDeletes();
+        QCOMPARE(run.host().touch(Alarm) == firstAlarm.data(), !firstAlarmClosed);
+        int alarms = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            alarms += window->objectName() == Alarm;
+        QCOMPARE(alarms, 1);
+
+        tick(run, "Form46", AlarmMinute);
+        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage("提示")});
+        QVERIFY(!run.host().isLoaded("Form46"));
+        QVERIFY(run.host().isShown("Form51"));
+        QCOMPARE(count(run, "Form2"), QString::number(AlarmMinute));
+        QVERIFY(run.host().isShown(Alarm));
+
+        tick(run, "Form2", AlarmMinute);
+        QCOMPARE(run.desktop().callsOf("message"),
+                 QList({timeOutMessage("提示"), timeOutMessage({})}));
+        QVERIFY(!run.host().isLoaded("Form2"));
+        QVERIFY(run.host().isShown("Form4"));
+    }
+};
+
+TRAINER_TEST_MAIN(ExamClockTest)
+#include "tst_examclock.moc"

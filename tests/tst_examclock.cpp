@@ -50,6 +50,17 @@ void tick(TestRun &run, const QString &window, int times)
         run.fireTimer(window);
 }
 
+// A mock exam with questions 1 to 3 viewed, handed in, and its analysis shown.
+void handInAndShowTheAnalysis(TestRun &run)
+{
+    run.openQuestionWindow("Form46");
+    run.click("Form46", "Command1(0)", 2);
+    run.click("Form46", "Command7");
+    run.click("Form50", "Command1");
+    run.click("Form51", "Command2");
+    QCOMPARE(run.shown(), QStringList{"Form52"});
+}
+
 RecordingDesktop::Call timeOutMessage(const QString &title)
 {
     return {QStringLiteral("message"), TimeOutText, title};
@@ -299,6 +310,55 @@ private slots:
         QVERIFY(!run.host().isLoaded("Form5"));
         QCOMPARE(run.desktop().callsOf("topmost").size(), loads);
         QVERIFY(run.host().isShown("Form44"));
+    }
+
+    // The result window closed for the analysis is made and counted again by the time-out.
+    void timeOutBesideTheAnalysisCountsAfresh()
+    {
+        TestRun run;
+        handInAndShowTheAnalysis(run);
+        QVERIFY(!run.host().isLoaded("Form51"));
+        tick(run, "Form46", ExamMinutes - AlarmMinute);
+        QCOMPARE(run.shown(), QStringList({Alarm, "Form52"}));
+        tick(run, "Form46", AlarmMinute);
+        QVERIFY(!run.host().isLoaded("Form46"));
+        QCOMPARE(run.shown(), QStringList({Alarm, "Form51", "Form52"}));
+        QCOMPARE(run.caption("Form51", "Label2"), QStringLiteral("3"));
+        QCOMPARE(run.caption("Form51", "Label4"), QStringLiteral("37"));
+    }
+
+    // Left by the analysis window's "退出", the exam's clock runs on behind the login screen.
+    void clockRunsOnBehindTheLoginAfterTheAnalysis()
+    {
+        TestRun run;
+        handInAndShowTheAnalysis(run);
+        run.click("Form52", "Command5");
+        QCOMPARE(run.shown(), QStringList{"Form44"});
+        tick(run, "Form46", ExamMinutes - AlarmMinute);
+        QCOMPARE(run.shown(), QStringList({Alarm, "Form44"}));
+        tick(run, "Form46", AlarmMinute);
+        QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage("提示")});
+        QVERIFY(!run.host().isLoaded("Form46"));
+        QCOMPARE(run.shown(), QStringList({Alarm, "Form44", "Form51"}));
+        QCOMPARE(run.caption("Form51", "Label2"), QStringLiteral("3"));
+    }
+
+    void loggingInAgainShowsTheRunningExam()
+    {
+        TestRun run;
+        handInAndShowTheAnalysis(run);
+        const QPointer<QWidget> exam = run.host().touch("Form46");
+        run.click("Form52", "Command5");
+        tick(run, "Form46", 10);
+        const qsizetype loads = run.desktop().callsOf("topmost").size();
+        run.click("Form44", "Image2");
+        run.fireTimer("Form45");
+        QCOMPARE(run.shown(), QStringList{"Form46"});
+        QCOMPARE(run.host().touch("Form46"), exam.data());
+        QCOMPARE(run.desktop().callsOf("topmost").size(), loads);
+        QCOMPARE(count(run, "Form46"), QStringLiteral("40"));
+        tick(run, "Form46", 1);
+        QCOMPARE(count(run, "Form46"), QStringLiteral("39"));
     }
 
     void closedByItsTitleBarTheClockStops_data() { addTimedWindows(); }

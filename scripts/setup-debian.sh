@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
     cmake g++ ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libxkbcommon-dev
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
+    libxkbcommon-dev libxcb1-dev
     fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
     libbenchmark-dev
 )

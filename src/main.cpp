@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "bank/questionbank.h"
 #include "platform/qtdesktop.h"
+#include "shell/programtitle.h"
 
 #include <QApplication>
 
@@ -11,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     Trainer::prepareApplication(application);
 
-    Trainer::QtDesktop desktop;
+    Trainer::QtDesktop desktop(Trainer::ProgramTitle);
     const std::optional<Trainer::QuestionBank> bank = Trainer::loadBank(desktop);
     if (!bank)
         return EXIT_FAILURE;

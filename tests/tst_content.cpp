@@ -348,6 +348,33 @@ private slots:
         QCOMPARE(naming, 2);
     }
 
+    // Boxes and groups of PowerPoint 2003's dialogs are named as the dialogs show them.
+    void dialogLabelsAsPowerPointShowsThem_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notShown");
+        QTest::newRow("text box anchor, set 6") << 6 << 14 << "“文本锁定点”"
+                                                << "锚点";
+        QTest::newRow("text box anchor, set 7") << 7 << 14 << "“文本锁定点”"
+                                                << "锚点";
+        QTest::newRow("font effect") << 3 << 39 << "“阳文”"
+                                     << "浮凸";
+        QTest::newRow("autoformat as you type") << 4 << 21 << "“键入时应用”栏"
+                                                << "键入时实现";
+    }
+    void dialogLabelsAsPowerPointShowsThem()
+    {
+        QFETCH(int, set);
+        QFETCH(int, question);
+        QFETCH(QString, shown);
+        QFETCH(QString, notShown);
+        const QString text = allText(bank().mockSet(set).at(question - 1));
+        QVERIFY2(text.contains(shown), qPrintable(text));
+        QVERIFY2(!text.contains(notShown), qPrintable(text));
+    }
+
     void chapterHasItsForm_data()
     {
         QTest::addColumn<int>("chapter");

@@ -103,6 +103,26 @@ private slots:
         QCOMPARE(run.status("Form49", 1), QuestionStatus::Viewed);
     }
 
+    // The status colours as the user sees them on the numbers: &H00008000&, &H000000FF& and
+    // &H00C0C0C0&, written out as red, green and blue.
+    void numbersShowTheStatusColours()
+    {
+        TestRun run;
+        run.openQuestionWindow("Form48");
+        run.click("Form48", "Command1(0)");
+        run.click("Form48", "Command2");
+        run.click("Form48", Choose);
+        const QImage panel = run.host().touch("Form49")->grab().toImage();
+        const auto seen = [&](int number) {
+            // A corner of the label, clear of its centred number.
+            const QLabel *label = run.numberLabel("Form49", number);
+            return QColor(panel.pixel(label->mapTo(label->window(), QPoint(2, 2))));
+        };
+        QCOMPARE(seen(1), QColor(0, 128, 0));
+        QCOMPARE(seen(2), QColor(255, 0, 0));
+        QCOMPARE(seen(3), QColor(192, 192, 192));
+    }
+
     void returnBringsBackTheWindowUnchanged()
     {
         TestRun run;

@@ -5,8 +5,8 @@
 #include "platform/windowhost.h"
 #include "shell/overviewtexts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
-#include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -247,13 +247,12 @@ private slots:
         openViewer(run);
         LockedTextBox *box = viewerText(run);
         QTextDocument *document = box->document();
-        auto *layout = qobject_cast<QPlainTextDocumentLayout *>(document->documentLayout());
-        QVERIFY(layout);
+        QAbstractTextDocumentLayout *layout = document->documentLayout();
         const qreal column = QFontMetricsF(box->font()).horizontalAdvance(QLatin1Char('-'));
 
         const auto lineCount = [&](int line) {
             const QTextBlock block = document->findBlockByNumber(line - 1);
-            layout->ensureBlockLayout(block);
+            layout->blockBoundingRect(block); // lays the block out
             return block.layout()->lineCount();
         };
         QVERIFY(lineCount(3) > 1);

@@ -22,7 +22,7 @@ private slots:
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("installed");
         QTest::newRow("宋体") << "宋体"
-                              << "Noto Serif CJK SC";
+                              << "AR PL UMing CN";
         QTest::newRow("黑体") << "黑体"
                               << "Noto Sans CJK SC";
         QTest::newRow("楷体_GB2312") << "楷体_GB2312"

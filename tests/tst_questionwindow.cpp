@@ -3,12 +3,17 @@
 
 #include "bank/loaders.h"
 #include "common/setnames.h"
+#include "common/twips.h"
 #include "exercise/demonotice.h"
+#include "platform/fonts.h"
 #include "platform/windowhost.h"
 
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace Trainer;
 
@@ -59,6 +64,69 @@ private slots:
         } else {
             QVERIFY(!run.host().isLoaded(TestRun::panelOf(window)));
         }
+    }
+
+    void clientAreaLandsAtItsStoredPlace_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("mock exam") << "Form46" << twipsPoint(6045, 6435);
+        QTest::newRow("practice") << "Form48" << twipsPoint(6045, 6435);
+        QTest::newRow("key point") << "Form16" << twipsPoint(6045, 6330);
+        QTest::newRow("demo") << "Form2" << twipsPoint(6045, 6330);
+    }
+    // Made top-most after it was placed, the window keeps its client area at its place; its
+    // panel's client area lies at the same screen point, whichever of the two comes up.
+    void clientAreaLandsAtItsStoredPlace()
+    {
+        QFETCH(QString, window);
+        QFETCH(QPoint, place);
+        const QString panel = TestRun::panelOf(window);
+        TestRun run;
+        run.openQuestionWindow(window);
+        QCOMPARE(run.host().touch(window)->mapToGlobal(QPoint()), place);
+        run.click(window, Choose);
+        QCOMPARE(run.host().touch(panel)->mapToGlobal(QPoint()), place);
+        run.click(panel, "Command5");
+        QCOMPARE(run.host().touch(window)->mapToGlobal(QPoint()), place);
+    }
+
+    void everyQuestionShowsWholeWithoutScrolling_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("questions");
+        const auto questionsOf = [](const ExerciseList &exercises) {
+            QStringList texts;
+            for (const Exercise &exercise : exercises)
+                texts << exercise.question;
+            return texts;
+        };
+        const QuestionBank &bank = TestRun::builtInBank();
+        for (int set = 1; set <= SetCount; ++set) {
+            QTest::addRow("mock exam, set %d", set) << "Form46" << questionsOf(bank.mockSet(set));
+            QTest::addRow("practice, set %d", set) << "Form48" << questionsOf(bank.mockSet(set));
+        }
+        for (int chapter = 1; chapter <= ChapterCount; ++chapter)
+            QTest::addRow("chapter %d", chapter) << "Form16" << questionsOf(bank.chapter(chapter));
+        QTest::newRow("demo") << "Form2" << questionsOf(bank.demoTasks());
+    }
+    // The question box shows four whole lines, which hold every question of the bank.
+    void everyQuestionShowsWholeWithoutScrolling()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, questions);
+        TestRun run;
+        run.openQuestionWindow(window);
+        auto *box = run.host().control<LockedTextBox>(window, "Text1");
+        for (const QString &question : questions) {
+            box->setValue(question);
+            int lines = 0;
+            for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+                lines += block.layout()->lineCount();
+            QVERIFY2(lines <= 4, qPrintable(question));
+            QVERIFY2(box->verticalScrollBar()->maximum() == 0, qPrintable(question));
+        }
+        QVERIFY(4 * lineHeight(box->font()) <= box->viewport()->height());
     }
 
     void controlsCarryTheirCaptions_data()

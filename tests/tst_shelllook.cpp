@@ -131,6 +131,19 @@ private slots:
         row("Form47", "Command6", "Frame1", {6120, 480, 2295, 615});
         row("Form47", "Command8", "Frame1", {6120, 1800, 2295, 615});
         row("Form47", "Command7", "Frame1", {7200, 3240, 855, 375});
+        row("Form10", "Frame2", "Form10", {2040, 1200, 7575, 1695});
+        row("Form10", "Command2", "Frame2", {6240, 720, 975, 375});
+        row("Form10", "Frame3", "Frame2", {2880, 240, 3135, 1335});
+        row("Form10", "Combo1", "Frame3", {240, 480, 2655, 360});
+        row("Form10", "Frame1", "Frame2", {480, 240, 1815, 1335});
+        row("Form10", "Line5", "Frame1", {120, 480, 1440, 15});
+        row("Form10", "Label6", "Frame1", {120, 720, 1455, 255});
+        row("Form10", "Label5", "Frame1", {120, 480, 1455, 375});
+        row("Form10", "Command1", "Form10", {8880, 3120, 615, 375});
+        row("Form10", "Line1", "Form10", {600, 1440, 1200, 15});
+        row("Form10", "Label4", "Form10", {720, 2160, 975, 615});
+        row("Form10", "Label3", "Form10", {720, 1560, 975, 495});
+        row("Form10", "Label1", "Form10", {1080, 480, 7935, 495});
         row("Form4", "Command6", "Form4", {1440, 2640, 1575, 495});
         row("Form4", "Command5", "Form4", {3960, 1560, 1575, 495});
         row("Form4", "Command4", "Form4", {1440, 1560, 1575, 495});
@@ -225,14 +238,28 @@ private slots:
     void frontToBack_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("holder"); // empty: the window itself
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("start") << "Form1" << QStringList{"Command4", "Command3", "Line1",
-                                                         "Label3",   "Label2",   "Image1"};
+        QTest::newRow("start") << "Form1"
+                               << "" << QStringList{"Command4", "Command3", "Line1",
+                                                    "Label3",   "Label2",   "Image1"};
         QTest::newRow("menu") << "Form59"
-                              << QStringList{"Command7", "Command4", "Label5", "Label2",
-                                             "Label1",   "Line2",    "Line1",  "Image1"};
-        QTest::newRow("exit") << "Form6" << QStringList{"Image1", "Label1", "Image4"};
+                              << "" << QStringList{"Command7", "Command4", "Label5", "Label2",
+                                                   "Label1",   "Line2",    "Line1",  "Image1"};
+        QTest::newRow("exit") << "Form6"
+                              << "" << QStringList{"Image1", "Label1", "Image4"};
+        QTest::newRow("set choice")
+            << "Form10"
+            << ""
+            << QStringList{"Frame2", "Command1", "Line4", "Line1", "Label4", "Label3", "Label1"};
+        QTest::newRow("set choice, lower frame")
+            << "Form10"
+            << "Frame2" << QStringList{"Command2", "Frame3", "Frame1"};
+        QTest::newRow("set choice, exam kind")
+            << "Form10"
+            << "Frame1" << QStringList{"Line8", "Line7", "Line6", "Line5", "Label6", "Label5"};
         QTest::newRow("overview") << "Form4"
+                                  << ""
                                   << QStringList{"Command6", "Command5", "Command4", "Command3",
                                                  "Command1", "Command2", "Frame1"};
     }
@@ -241,13 +268,16 @@ private slots:
     void frontToBack()
     {
         QFETCH(QString, window);
+        QFETCH(QString, holder);
         QFETCH(QStringList, order);
         TestRun run;
-        const QObjectList children = run.host().touch(window)->children();
+        const QWidget *parent = holder.isEmpty() ? run.host().touch(window)
+                                                 : run.host().control<QWidget>(window, holder);
+        const QObjectList children = parent->children();
         qsizetype above = children.size();
         for (const QString &name : order) {
             const auto index = children.indexOf(run.host().control<QWidget>(window, name));
-            QVERIFY2(index < above, qPrintable(name));
+            QVERIFY2(index >= 0 && index < above, qPrintable(name));
             above = index;
         }
     }

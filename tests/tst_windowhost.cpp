@@ -87,6 +87,12 @@ private slots:
         QCOMPARE(m_loads["FormA"], 1);
     }
 
+    void registeredWindowsAreListedWithoutLoadingThem()
+    {
+        QCOMPARE(m_host->registeredWindows(), (QStringList{"FormA", "FormB", "FormEnd"}));
+        QVERIFY(m_host->loadedWindows().isEmpty());
+    }
+
     void showingALoadedWindowRunsNoLoad()
     {
         m_host->hide("FormA");

@@ -3,16 +3,15 @@
 #include "bank/contentparser.h"
 #include "bank/questionbank.h"
 #include "exercise/exercisewindows.h"
+#include "platform/classicstyle.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "platform/translations.h"
 #include "shell/overviewtexts.h"
-#include "shell/programtitle.h"
 #include "shell/shellwindows.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include <cstdio>
 
@@ -20,11 +19,9 @@ namespace Trainer {
 
 void prepareApplication(QApplication &application)
 {
-    // Buttons are drawn in their own back colours, which the Fusion style honours everywhere.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ClassicStyle);
     installFonts();
     installChineseTranslations(application);
-    QApplication::setApplicationDisplayName(ProgramTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
     // The program decides itself when it ends; hiding the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -37,10 +37,9 @@ void ExamClock::buildStatusLine(QWidget *holder)
     const StatusLineLayout &line = m_mode.statusLine;
     addLabel(holder, QStringLiteral("Label2"), QStringLiteral("剩余"),
              {line.remainingX, line.y, 375, 255});
-    // As tall as the labels beside it: a line of its face does not fit the 150 twips stored.
     m_count = addLabel(
         holder, QStringLiteral("Label1"), QString::number(ExamMinutes),
-        {line.countX, line.y, 345, 255},
+        {line.countX, line.y, 345, 150},
         {.foreColor = 0x00FF0000, .font = face(QStringLiteral("宋体"), 9, true), .centred = true});
     addLabel(holder, QStringLiteral("Label4"), QStringLiteral("分"),
              {line.minuteX, line.y, 255, 255}, {.centred = true});

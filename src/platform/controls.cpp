@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "classicstyle.h"
 #include "common/colors.h"
 #include "common/twips.h"
 #include "lockedtextbox.h"
@@ -34,8 +35,10 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
 {
     auto *button = place(new QPushButton(caption, parent), name, at);
     button->setAutoDefault(false);
-    if (backColor)
+    if (backColor) {
         setBackColor(button, vbColor(*backColor));
+        setGraphical(button);
+    }
     if (font)
         button->setFont(*font);
     return button;

@@ -16,6 +16,9 @@ public:
 
     // Keeps the window above all others, without moving or resizing it.
     virtual void makeTopMost(QWidget *window) = 0;
+    // Tells the window system that the window's title is empty. Without this, Qt's window-system
+    // plugin would put the program's name in the title bar of a window without a caption.
+    virtual void showEmptyTitle(QWidget *window) = 0;
     // The desktop's "open" action on a web or mailto: address; its result is not examined.
     virtual void openWithShell(const QUrl &address) = 0;
     // Opens the address in a new, visible browser window; a failure is ignored.

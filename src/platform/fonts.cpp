@@ -1,6 +1,9 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QFontInfo>
+
+#include <cmath>
 
 namespace Trainer {
 
@@ -14,9 +17,11 @@ struct Substitution
     const char16_t *installedFace;
 };
 
-// Only one Kai face is packaged, so it stands in for both calligraphic faces.
+// "宋体" draws Latin letters and digits exactly half a Chinese character wide, and the question
+// box was laid out for that: only a Song face that does the same wraps every question into the
+// box's four lines. Only one Kai face is packaged, so it stands in for both calligraphic faces.
 constexpr Substitution Substitutions[] = {
-    {u"宋体", u"Noto Serif CJK SC"},
+    {u"宋体", u"AR PL UMing CN"},
     {u"黑体", u"Noto Sans CJK SC"},
     {u"楷体_GB2312", u"AR PL UKai CN"},
     {u"华文新魏", u"AR PL UKai CN"},
@@ -46,6 +51,18 @@ QFont monospaceCjkFace(qreal points)
     QFont font = face(QStringLiteral("Noto Sans Mono CJK SC"), points);
     font.setStyleHint(QFont::Monospace);
     return font;
+}
+
+int lineHeight(const QFont &font)
+{
+    return QFontInfo(font).pixelSize();
+}
+
+int baselineDepth(const QFont &font)
+{
+    // The stand-in faces draw up to 0.9 em above their baseline and a pixel or two below it,
+    // so the whole of their characters lies within the line.
+    return int(std::ceil(0.9 * lineHeight(font)));
 }
 
 } // namespace Trainer

@@ -15,4 +15,11 @@ QFont face(const QString &family, qreal points, bool bold = false, bool underlin
 // The face in which a Chinese character is exactly two Latin characters wide.
 QFont monospaceCjkFace(qreal points = 9);
 
+// The line of the faces these windows were laid out for. They set Chinese solid: a line is
+// exactly the face's pixel size high. The stand-in faces have much taller lines of their own,
+// so text that must fit its control is laid out with this one.
+int lineHeight(const QFont &font);
+// How far below the top of such a line its baseline lies.
+int baselineDepth(const QFont &font);
+
 } // namespace Trainer

@@ -1,5 +1,6 @@
 #include "hostedwindow.h"
 
+#include "desktop.h"
 #include "windowhost.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,18 @@ HostedWindow::HostedWindow(WindowHost &host, const QString &name)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+bool HostedWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // The window system has just been given the title, with the program's name standing in for
+    // an empty caption; a window without a caption keeps its title bar empty.
+    const bool titleGiven =
+        event->type() == QEvent::WinIdChange || event->type() == QEvent::WindowTitleChange;
+    if (titleGiven && windowTitle().isEmpty() && internalWinId())
+        m_host.desktop().showEmptyTitle(this);
+    return handled;
 }
 
 void HostedWindow::closeEvent(QCloseEvent *event)

@@ -22,6 +22,7 @@ public:
 
 protected:
     WindowHost &host() const { return m_host; }
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace Trainer {
 
 // A multi-line text box the user can read, scroll and select in, but not edit. It keeps the
-// exact text it was given (CR LF and all) as its value and shows it as lines.
-class LockedTextBox : public QPlainTextEdit
+// exact text it was given (CR LF and all) as its value and shows it as lines, in the line
+// height of the faces the windows were laid out for (see lineHeight()).
+class LockedTextBox : public QTextEdit
 {
     Q_OBJECT
 
@@ -22,7 +23,12 @@ public:
     QString value() const { return m_value; }
     void setValue(const QString &value);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void keepOriginalLines();
+
     QString m_value;
 };
 

@@ -9,15 +9,58 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 namespace Trainer {
+
+namespace {
+
+xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+} // namespace
+
+QtDesktop::QtDesktop(const QString &programTitle) : m_programTitle(programTitle) {}
 
 void QtDesktop::makeTopMost(QWidget *window)
 {
     // Set before the window is first shown, so the window manager gets it with the map request.
+    // A new flag makes Qt place the window again by its frame; its client area stays put.
     const bool visible = window->isVisible();
+    const bool placed = window->testAttribute(Qt::WA_Moved);
+    const QRect clientArea = window->geometry();
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (placed)
+        window->setGeometry(clientArea);
     if (visible)
         window->show();
+}
+
+void QtDesktop::showEmptyTitle(QWidget *window)
+{
+    // Only the X11 plugin needs this. It has just written the program's name as the window's
+    // _NET_WM_NAME (its WM_NAME is already empty); writing it again here leaves the last word to
+    // the empty caption. The one NUL byte is an empty string that window managers show as such:
+    // a property of no bytes counts as no name at all, which some label "Unnamed Window".
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window->internalWinId())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    const char empty[] = "";
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->internalWinId()),
+                        atomNamed(connection, "_NET_WM_NAME"), atomNamed(connection, "UTF8_STRING"),
+                        8, sizeof empty, empty);
+    xcb_flush(connection);
 }
 
 void QtDesktop::openWithShell(const QUrl &address)
@@ -41,8 +84,7 @@ void QtDesktop::openInNewBrowserWindow(const QUrl &address)
 
 void QtDesktop::showMessage(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon,
-                    title.isEmpty() ? QGuiApplication::applicationDisplayName() : title, text,
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? m_programTitle : title, text,
                     QMessageBox::Ok, parent);
     box.exec();
 }

@@ -13,6 +13,11 @@ void RecordingDesktop::makeTopMost(QWidget *window)
     m_calls.append({QStringLiteral("topmost"), window->objectName(), {}});
 }
 
+void RecordingDesktop::showEmptyTitle(QWidget *window)
+{
+    m_calls.append({QStringLiteral("emptytitle"), window->objectName(), {}});
+}
+
 void RecordingDesktop::openWithShell(const QUrl &address)
 {
     m_calls.append({QStringLiteral("shell"), address.toString(), {}});

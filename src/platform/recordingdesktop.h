@@ -16,13 +16,14 @@ class RecordingDesktop : public QtDesktop
 public:
     struct Call
     {
-        QString what;   // "topmost", "shell", "browser", "message", "quit"
+        QString what;   // "topmost", "emptytitle", "shell", "browser", "message", "quit"
         QString target; // window name, address or message text
         QString title;  // message title
         bool operator==(const Call &) const = default;
     };
 
     void makeTopMost(QWidget *window) override;
+    void showEmptyTitle(QWidget *window) override;
     void openWithShell(const QUrl &address) override;
     void openInNewBrowserWindow(const QUrl &address) override;
     void showMessage(QWidget *parent, const QString &title, const QString &text) override;

@@ -27,6 +27,13 @@ void WindowHost::registerWindow(const QString &name, Factory factory)
     m_factories.insert(name, std::move(factory));
 }
 
+QStringList WindowHost::registeredWindows() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
 HostedWindow *WindowHost::touch(const QString &name)
 {
     if (m_ended)
@@ -85,13 +92,6 @@ bool WindowHost::isShown(const QString &name) const
 {
     const HostedWindow *window = m_loaded.value(name);
     return window && window->isVisible();
-}
-
-QStringList WindowHost::registeredWindows() const
-{
-    QStringList names = m_factories.keys();
-    names.sort();
-    return names;
 }
 
 QStringList WindowHost::loadedWindows() const

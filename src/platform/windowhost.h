@@ -30,7 +30,7 @@ public:
 
     void registerWindow(const QString &name, Factory factory);
     bool isRegistered(const QString &name) const { return m_factories.contains(name); }
-    // Every window name the program has, sorted.
+    // Every window name the program answers to, sorted.
     QStringList registeredWindows() const;
 
     // The window, created hidden (and its load run) if it is not loaded; null for a name that

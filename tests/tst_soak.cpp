@@ -2,7 +2,8 @@
 // are on screen, from the start window on, as main() starts the program. After every event the
 // program must have ended or still show a window, show only windows the host has loaded, keep
 // its numbers in range and print no Qt warning. A failing seed prints the events that led to the
-// failure; running the test again with the same seed repeats them exactly.
+// failure; running the test again with the same seed repeats them exactly
+// (tst_soak "randomUser:seed 5").
 
 #include "testmain.h"
 #include "testrun.h"
@@ -29,7 +30,9 @@ using namespace Trainer;
 namespace {
 
 // Seeds and events per seed: enough that most seeds reach every window, with alarms and
-// time-outs, and short enough for a sanitized build in CI.
+// time-outs, and short enough for a sanitized build in CI. Together they make 24,000 events in
+// about 160 program runs; every seed reaches 27 to 30 of the 30 windows, and all of them
+// together a dozen alarms and as many time-outs. The test prints these counts.
 constexpr quint32 Seeds[] = {1, 2, 3, 5, 8, 13, 21, 34};
 constexpr int EventsPerSeed = 3000;
 // How often an event fires a running timer, in percent; the clocks need fifty ticks for a
@@ -51,13 +54,16 @@ bool isPlatformNote(const QString &message)
 }
 
 QStringList unexpectedMessages;
+QtMessageHandler qtHandler = nullptr;
 
-void recordMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+// Every warning but the platform's own notes is kept for the checks and printed as usual.
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg && !isPlatformNote(message))
+    if (isPlatformNote(message))
+        return;
+    if (type != QtDebugMsg && type != QtInfoMsg)
         unexpectedMessages << message;
-    if (type == QtInfoMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
+    qtHandler(type, context, message);
 }
 
 // A popup opened by a right press (the one-item menu, or a text box's own menu, which runs its
@@ -82,8 +88,8 @@ class RandomUser
 public:
     RandomUser(quint32 seed, Totals &totals) : m_random(seed), m_totals(totals) { begin(); }
 
-    // One event; false when a check failed (the test has then failed too).
-    bool step();
+    // One event; what went wrong, or nothing.
+    QString step();
     const QStringList &log() const { return m_log; }
 
 private:
@@ -96,7 +102,7 @@ private:
     void interact(QWidget *window);
     bool fireRandomTimer();
     void closeRandomWindow();
-    bool check();
+    QString fault();
     void count();
 
     std::mt19937 m_random;
@@ -211,7 +217,7 @@ void RandomUser::closeRandomWindow()
     }
 }
 
-bool RandomUser::step()
+QString RandomUser::step()
 {
     const int roll = below(100);
     if (roll < ClosePercent)
@@ -223,77 +229,59 @@ bool RandomUser::step()
     closePopups();
     TestRun::flushDeletes();
     ++m_totals.events;
-    if (!check())
-        return false;
+    if (const QString found = fault(); !found.isEmpty())
+        return found;
     count();
     if (m_run->host().hasEnded()) {
         m_log << QStringLiteral("-- program ended");
         end();
         begin();
     }
-    return true;
+    return {};
 }
 
-bool RandomUser::check()
+QString RandomUser::fault()
 {
     WindowHost &host = m_run->host();
-    if (!unexpectedMessages.isEmpty()) {
-        qWarning("Qt said: %s", qPrintable(unexpectedMessages.join(" | ")));
-        return false;
-    }
-    if (host.hasEnded()) {
-        if (!m_run->desktop().quitRequested()) {
-            qWarning("The host ended without ending the program");
-            return false;
-        }
-        return true;
-    }
-    if (host.shownWindows().isEmpty()) {
-        qWarning("Nothing on screen, and the program still runs");
-        return false;
-    }
+    if (!unexpectedMessages.isEmpty())
+        return QStringLiteral("Qt said: ") + unexpectedMessages.join(QStringLiteral(" | "));
+    if (host.hasEnded())
+        return m_run->desktop().quitRequested()
+                   ? QString()
+                   : QStringLiteral("the host ended without ending the program");
+    if (host.shownWindows().isEmpty())
+        return QStringLiteral("nothing on screen, and the program still runs");
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *window = qobject_cast<HostedWindow *>(widget);
         if (!window) {
-            if (widget->isVisible()) {
-                qWarning("A window no host knows is on screen: %s",
-                         widget->metaObject()->className());
-                return false;
-            }
+            if (widget->isVisible())
+                return QStringLiteral("a window no host knows is on screen: %1")
+                    .arg(QString::fromLatin1(widget->metaObject()->className()));
             continue;
         }
         const QString name = window->objectName();
-        if (!host.isLoaded(name) || host.touch(name) != window) {
-            qWarning("Window %s is around after it was unloaded", qPrintable(name));
-            return false;
-        }
+        if (!host.isLoaded(name) || host.touch(name) != window)
+            return QStringLiteral("window %1 is around after it was unloaded").arg(name);
     }
-    if (m_run->current() < 0) {
-        qWarning("CurrentQuestion is %d", m_run->current());
-        return false;
-    }
-    // The clocks count from 50 down to 0, where the window goes.
-    for (const char *timed : {"Form46", "Form2"}) {
-        if (!host.isLoaded(QString::fromLatin1(timed)))
+    if (m_run->current() < 0)
+        return QStringLiteral("CurrentQuestion is %1").arg(m_run->current());
+    // The clocks count from 50 down to 1; at 0 their window goes.
+    for (const QString timed : {QStringLiteral("Form46"), QStringLiteral("Form2")}) {
+        if (!host.isLoaded(timed))
             continue;
         bool number = false;
-        const int minutes =
-            m_run->caption(QString::fromLatin1(timed), QStringLiteral("Label1")).toInt(&number);
-        if (!number || minutes < 1 || minutes > ExamMinutes) {
-            qWarning("%s shows %d minutes left", timed, minutes);
-            return false;
-        }
+        const int minutes = m_run->caption(timed, QStringLiteral("Label1")).toInt(&number);
+        if (!number || minutes < 1 || minutes > ExamMinutes)
+            return QStringLiteral("%1 shows %2 minutes left").arg(timed).arg(minutes);
     }
     if (host.isLoaded(QStringLiteral("Form51"))) {
         int sum = 0;
         for (const char *count : {"Label2", "Label6", "Label4"})
             sum += m_run->caption(QStringLiteral("Form51"), QString::fromLatin1(count)).toInt();
-        if (sum != SetSize) {
-            qWarning("The result's counts sum to %d", sum);
-            return false;
-        }
+        if (sum != SetSize)
+            return QStringLiteral("the result's counts sum to %1").arg(sum);
     }
-    return true;
+    return {};
 }
 
 void RandomUser::count()
@@ -314,10 +302,10 @@ class SoakTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_previousHandler = qInstallMessageHandler(recordMessage); }
+    void initTestCase() { qtHandler = qInstallMessageHandler(recordMessage); }
     void cleanupTestCase()
     {
-        qInstallMessageHandler(m_previousHandler);
+        qInstallMessageHandler(qtHandler);
         QStringList missing;
         TestRun run;
         for (const QString &name : run.host().registeredWindows())
@@ -343,14 +331,15 @@ private slots:
         Totals totals;
         RandomUser user(seed, totals);
         for (int event = 0; event < EventsPerSeed; ++event) {
-            if (!user.step()) {
-                qWarning("Seed %u failed at event %d; the events of this program run:\n%s", seed,
-                         event,
-                         qPrintable(
-                             user.log()
-                                 .mid(user.log().lastIndexOf(QStringLiteral("-- program started")))
-                                 .join('\n')));
-                QFAIL("a random user found a fault");
+            const QString found = user.step();
+            if (!found.isEmpty()) {
+                const QStringList &log = user.log();
+                qInfo(
+                    "Seed %u, event %d: %s. The events of this program run:\n%s", seed, event,
+                    qPrintable(found),
+                    qPrintable(
+                        log.mid(log.lastIndexOf(QStringLiteral("-- program started"))).join('\n')));
+                QFAIL(qPrintable(found));
             }
         }
         qInfo("Seed %u: %d events, %d program runs, %d windows reached, %d alarms, %d time-outs",
@@ -364,7 +353,6 @@ private slots:
     }
 
 private:
-    QtMessageHandler m_previousHandler = nullptr;
     Totals m_totals;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QPushButton>
 #include <QWidget>
 
 namespace Trainer {
@@ -28,10 +27,11 @@ QPalette::ColorRole systemColorRole(quint32 index)
     }
 }
 
-// Buttons paint their face with the Button role; everything else fills with Window.
+// The role a control fills its background with: a button's face, a label's or a frame's
+// window colour, or whatever role the control was given.
 QPalette::ColorRole backRole(const QWidget *widget)
 {
-    return qobject_cast<const QPushButton *>(widget) ? QPalette::Button : QPalette::Window;
+    return widget->backgroundRole();
 }
 
 } // namespace

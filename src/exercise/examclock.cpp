@@ -18,7 +18,6 @@ namespace {
 // One cell of the bar stands for two clock minutes.
 constexpr int MinutesPerCell = 2;
 constexpr int TimeBarCells = ExamMinutes / MinutesPerCell;
-constexpr quint32 EmptyCellColor = 0x80000005; // the desktop's window colour
 
 } // namespace
 
@@ -45,10 +44,16 @@ void ExamClock::buildStatusLine(QWidget *holder)
              {line.minuteX, line.y, 255, 255}, {.centred = true});
     addLabel(holder, QStringLiteral("Label5"), QStringLiteral("钟"),
              {line.clockX, line.y, 255, 255});
-    for (int i = 0; i < TimeBarCells; ++i)
-        m_cells << addLabel(holder, QStringLiteral("Text2(%1)").arg(i), {},
-                            {line.firstCellX + 120 * i, line.y, 90, 180},
-                            {.backColor = EmptyCellColor});
+    for (int i = 0; i < TimeBarCells; ++i) {
+        // A cell is only a coloured patch. Empty, it shows the desktop's window colour, the base
+        // of its holder's palette.
+        auto *cell = new QWidget(holder);
+        cell->setObjectName(QStringLiteral("Text2(%1)").arg(i));
+        cell->setGeometry(TwipsRect{line.firstCellX + 120 * i, line.y, 90, 180}.pixels());
+        cell->setBackgroundRole(QPalette::Base);
+        cell->setAutoFillBackground(true);
+        m_cells << cell;
+    }
     addRectangleLines(holder, 1, line.box.x, line.box.y, line.box.width, line.box.height);
 }
 

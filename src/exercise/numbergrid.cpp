@@ -16,13 +16,23 @@ NumberLabel::NumberLabel(int number, QWidget *parent)
     const int column = (number - 1) % 10;
     const int row = (number - 1) / 10;
     setGeometry(twipsRect(240 + 480 * column, 240 + 360 * row, 375, 255));
-    setStatus(this, QuestionStatus::NotViewed);
+    // Grey, not viewed, is the window colour the grid hands down to its labels.
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
 }
 
 NumberGrid::NumberGrid(int count, QWidget *parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("Frame3"));
-    setBackColor(this, vbColor(0x00C0FFFF));
+    // The grid fills with its base colour, light yellow, and hands its window colour, the grey of
+    // a question not viewed, down to its labels: one palette here is much cheaper to set up than
+    // one for each of the fifty labels, which a panel's first show would otherwise wait for.
+    setBackgroundRole(QPalette::Base);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, vbColor(0x00C0FFFF));
+    colours.setColor(QPalette::Window, statusColor(QuestionStatus::NotViewed));
+    setPalette(colours);
+    setAutoFillBackground(true);
     for (int number = 1; number <= count; ++number) {
         auto *label = new NumberLabel(number, this);
         connect(label, &NumberLabel::clicked, this, &NumberGrid::numberClicked);

@@ -5,7 +5,7 @@
 namespace Trainer {
 
 SvgPicture::SvgPicture(const QString &resource, QWidget *parent)
-    : ClickableLabel({}, parent), m_renderer(resource)
+    : ClickableLabel({}, parent), m_resource(resource), m_renderer(resource)
 {
 }
 

@@ -15,11 +15,13 @@ class SvgPicture : public ClickableLabel
 public:
     SvgPicture(const QString &resource, QWidget *parent);
     bool hasArtwork() const { return m_renderer.isValid(); }
+    const QString &resource() const { return m_resource; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_resource;
     QSvgRenderer m_renderer;
 };
 

@@ -129,6 +129,26 @@ private slots:
         QVERIFY(!run.host().isLoaded(login));
     }
 
+    void typingBeginsInTheSeatNumberBox_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::newRow("mock exam") << "Form44";
+        QTest::newRow("demo") << "Form12";
+    }
+    void typingBeginsInTheSeatNumberBox()
+    {
+        QFETCH(QString, login);
+        TestRun run;
+        showLogin(run, login);
+        QCoreApplication::processEvents();
+        auto *seat = run.host().control<QLineEdit>(login, "Text1");
+        auto *identity = run.host().control<QLineEdit>(login, "Text2");
+        QCOMPARE(run.host().touch(login)->focusWidget(), seat);
+        QTest::keyClicks(seat, "11");
+        QTest::keyClick(seat, Qt::Key_Tab);
+        QCOMPARE(run.host().touch(login)->focusWidget(), identity);
+    }
+
     void examLoginExitGoesBackToTheModeChoice()
     {
         TestRun run;

@@ -4,6 +4,7 @@
 #include "platform/svgpicture.h"
 
 #include <QIcon>
+#include <QLineEdit>
 
 #include <iterator>
 
@@ -71,7 +72,8 @@ LoginWindow::LoginWindow(WindowHost &host, const LoginWindowMode &mode)
 
     // What the candidate types here is his own: nothing reads it.
     addTextBox(this, QStringLiteral("Text2"), {5760, 4440, 2295, 495});
-    addTextBox(this, QStringLiteral("Text1"), {5760, 3600, 2295, 495});
+    // Typing begins in the upper box, the seat number; the tab key leads on to the other.
+    addTextBox(this, QStringLiteral("Text1"), {5760, 3600, 2295, 495})->setFocus();
 }
 
 } // namespace Trainer

@@ -161,7 +161,7 @@ private slots:
         run.openQuestionWindow("Form2");
         run.click("Form2", EndExam);
         run.click("Form22", HandIn);
-        run.verifyHandOverTo("Form4", {"Form22", "Form2"}, {"Form2", "Form22"});
+        run.verifyHandOverTo("Form4", {"Form22", "Form2"});
     }
 };
 

@@ -163,7 +163,7 @@ private slots:
         TestRun run;
         showLogin(run, "Form12");
         run.click("Form12", Exit);
-        run.verifyHandOverTo("Form4", {"Form12"}, {"Form12"});
+        run.verifyHandOverTo("Form4", {"Form12"});
     }
 
     // Closing the login with the mode choice hidden behind it leaves nothing to go on from:

@@ -165,7 +165,7 @@ private slots:
         TestRun run;
         workAndHandIn(run, "N");
         run.click("Form51", Analysis);
-        run.verifyHandOverTo("Form52", {"Form51"}, {"Form51"});
+        run.verifyHandOverTo("Form52", {"Form51"});
         // The exam stays loaded behind the analysis, its window hidden with the clock running.
         QVERIFY(run.host().isLoaded("Form46"));
         QVERIFY(run.host().isLoaded("Form5"));

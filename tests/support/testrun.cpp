@@ -121,13 +121,8 @@ void TestRun::verifyFixedWindow(const QString &window, const QString &caption,
     QVERIFY(!(widget->windowFlags() & Qt::WindowStaysOnTopHint));
 }
 
-void TestRun::verifyHandOverTo(const QString &window, const QStringList &leftBehind,
-                               const QStringList &shownBefore)
+void TestRun::verifyHandOverTo(const QString &window, const QStringList &leftBehind)
 {
-    if (!host().isRegistered(window)) {
-        QCOMPARE(shown(), shownBefore);
-        return;
-    }
     QCOMPARE(shown(), QStringList{window});
     for (const QString &left : leftBehind)
         QVERIFY2(!host().isLoaded(left), qPrintable(left + QStringLiteral(" is still loaded")));

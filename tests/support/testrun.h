@@ -55,11 +55,9 @@ public:
                            const Trainer::TwipsRect &clientArea);
     // Each load of a question window makes it top-most: their count tells whether one ran.
     qsizetype questionWindowLoads() { return desktop().callsOf(QStringLiteral("topmost")).size(); }
-    // After a click that hands over to a window the program may not have yet: with it, that
-    // window alone is on screen and the windows left behind are unloaded; without it, nothing
-    // changed and the windows on screen before stay there.
-    void verifyHandOverTo(const QString &window, const QStringList &leftBehind,
-                          const QStringList &shownBefore);
+    // After a click that hands over to a window: that window alone is on screen, and the windows
+    // left behind are unloaded.
+    void verifyHandOverTo(const QString &window, const QStringList &leftBehind);
     QString questionText(int slot);
     QString solutionSteps(int slot);
 

@@ -13,7 +13,9 @@ cmake --build build/debug
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRAINER_SANITIZE=ON \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 cmake --build build/sanitize
+# Afterwards, what the random-user soak test covered: seeds, events, windows, alarms, time-outs.
 (cd build/sanitize &&
     ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" &&
+    grep -h -E 'Seed [0-9]+:|Soak:' Testing/Temporary/LastTest.log)

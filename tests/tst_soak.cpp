@@ -315,7 +315,7 @@ private slots:
               "%d alarms, %d time-outs; never reached: %s",
               int(std::size(Seeds)), m_totals.events, m_totals.runs, int(m_totals.windows.size()),
               int(run.host().registeredWindows().size()), m_totals.alarms, m_totals.timeOuts,
-              qPrintable(missing.join(' ')));
+              qPrintable(missing.isEmpty() ? QStringLiteral("none") : missing.join(' ')));
     }
 
     void randomUser_data()

@@ -75,6 +75,8 @@ ResultWindow::ResultWindow(WindowHost &host) : HostedWindow(host, QStringLiteral
     auto *analysis = addButton(frame, QStringLiteral("Command2"),
                                QStringLiteral("查看标识试题操作步骤"), {2640, 2880, 2295, 375});
     connectHandOver(analysis, host, {{Step::Unload, self}, {Step::Show, QStringLiteral("Form52")}});
+    // The window opens on the way on to the marked questions, not on leaving the exam for good.
+    analysis->setFocus();
 }
 
 void ResultWindow::load()

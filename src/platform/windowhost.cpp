@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "hostedwindow.h"
+#include "keyboardorder.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
@@ -48,6 +49,7 @@ HostedWindow *WindowHost::touch(const QString &name)
     std::unique_ptr<HostedWindow> created = (*factory)(*this);
     Q_ASSERT(created->objectName() == name);
     HostedWindow *window = created.release();
+    arrangeKeyboard(window);
     // Known before its load runs, so a load that touches other windows finds this one loaded.
     m_loaded.insert(name, window);
     window->load();

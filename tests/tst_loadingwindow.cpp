@@ -63,6 +63,34 @@ private slots:
         QCOMPARE(timer->interval(), SplashDelayMs);
     }
 
+    // The demo's picture is 7 px taller than its window and 3 px narrower. The rows the window
+    // cuts off hold only the picture's plain edge, and the strip beside it carries that edge on.
+    void demoLoadingScreenShowsOnlyThePicturesEdgeWhereWindowAndPictureDiffer()
+    {
+        TestRun run;
+        QWidget *window = run.host().touch("Form14");
+        QWidget *picture = run.host().control<QWidget>("Form14", "Image1");
+        QVERIFY(picture->height() > window->height());
+        QVERIFY(picture->width() < window->width());
+        // The picture drawn whole, also below the window's edge; the window as it shows.
+        const QImage drawn = picture->grab().toImage();
+        const QImage shown = window->grab().toImage();
+        const QColor edge = drawn.pixelColor(0, 0);
+        const auto strays = [&edge](const QImage &image, const QRect &area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    count += image.pixelColor(x, y) != edge;
+            return count;
+        };
+        const QRect cutOff(0, window->height(), picture->width(),
+                           picture->height() - window->height());
+        const QRect beside(picture->width(), 0, window->width() - picture->width(),
+                           window->height());
+        QCOMPARE(strays(drawn, cutOff), 0);
+        QCOMPARE(strays(shown, beside), 0);
+    }
+
     // Whatever set the set choice holds, the mock exam opens on set 1, and the set choice stays
     // loaded and hidden with set 1 chosen.
     void examLoadingOpensTheMockExamOnSetOne()

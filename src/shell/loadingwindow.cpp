@@ -1,6 +1,7 @@
 #include "loadingwindow.h"
 
 #include "bank/loaders.h"
+#include "common/colors.h"
 #include "common/constants.h"
 #include "platform/svgpicture.h"
 #include "platform/windowhost.h"
@@ -28,6 +29,9 @@ const QList<LoadingWindowMode> &LoadingWindow::modes()
          .clientSize = {11970, 8940},
          .picture = ":/assets/loading-demo.svg",
          .pictureSize = {11925, 9045},
+         // The window cuts off the picture's foot and is wider than it: the picture's edge,
+         // carried on by the window beside it, is all that lies there.
+         .backColor = 0x008C3A0A,
          .afterDelay = {{Step::Show, "Form2"}, {Step::Unload, "Form14"}}},
     };
     return table;
@@ -38,6 +42,8 @@ LoadingWindow::LoadingWindow(WindowHost &host, const LoadingWindowMode &mode)
 {
     setupWindow(this, {}, {1200, 1200, mode.clientSize.width(), mode.clientSize.height()},
                 Border::None, false);
+    if (mode.backColor)
+        setBackColor(this, vbColor(*mode.backColor));
     addPicture(this, QStringLiteral("Image1"), mode.picture,
                {0, 0, mode.pictureSize.width(), mode.pictureSize.height()});
 

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 
 using namespace Trainer;
@@ -63,32 +64,38 @@ private slots:
         QCOMPARE(timer->interval(), SplashDelayMs);
     }
 
-    // The demo's picture is 7 px taller than its window and 3 px narrower. The rows the window
-    // cuts off hold only the picture's plain edge, and the strip beside it carries that edge on.
-    void demoLoadingScreenShowsOnlyThePicturesEdgeWhereWindowAndPictureDiffer()
+    // Each picture differs from its window by a few pixels: the demo's is 7 px taller and 3 px
+    // narrower, the mock exam's 1 px narrower and 2 px lower. Where the window cuts the picture
+    // off there is only the picture's plain edge, and where it is larger it carries that edge on.
+    void windowAndPictureMeetOnlyInThePicturesEdge_data()
     {
+        QTest::addColumn<QString>("loading");
+        QTest::newRow("mock exam") << "Form45";
+        QTest::newRow("demo") << "Form14";
+    }
+    void windowAndPictureMeetOnlyInThePicturesEdge()
+    {
+        QFETCH(QString, loading);
         TestRun run;
-        QWidget *window = run.host().touch("Form14");
-        QWidget *picture = run.host().control<QWidget>("Form14", "Image1");
-        QVERIFY(picture->height() > window->height());
-        QVERIFY(picture->width() < window->width());
-        // The picture drawn whole, also below the window's edge; the window as it shows.
+        QWidget *window = run.host().touch(loading);
+        QWidget *picture = run.host().control<QWidget>(loading, "Image1");
+        // The picture drawn whole, also beyond the window's edge; the window as it shows.
         const QImage drawn = picture->grab().toImage();
         const QImage shown = window->grab().toImage();
         const QColor edge = drawn.pixelColor(0, 0);
-        const auto strays = [&edge](const QImage &image, const QRect &area) {
+        const auto strays = [&edge](const QImage &image, const QRegion &area) {
             int count = 0;
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                for (int x = area.left(); x <= area.right(); ++x)
-                    count += image.pixelColor(x, y) != edge;
+            for (const QRect &part : area)
+                for (int y = part.top(); y <= part.bottom(); ++y)
+                    for (int x = part.left(); x <= part.right(); ++x)
+                        count += image.pixelColor(x, y) != edge;
             return count;
         };
-        const QRect cutOff(0, window->height(), picture->width(),
-                           picture->height() - window->height());
-        const QRect beside(picture->width(), 0, window->width() - picture->width(),
-                           window->height());
+        const QRegion cutOff = QRegion(picture->rect()) - QRegion(window->rect());
+        const QRegion uncovered = QRegion(window->rect()) - QRegion(picture->geometry());
+        QVERIFY(!uncovered.isEmpty());
         QCOMPARE(strays(drawn, cutOff), 0);
-        QCOMPARE(strays(shown, beside), 0);
+        QCOMPARE(strays(shown, uncovered), 0);
     }
 
     // Whatever set the set choice holds, the mock exam opens on set 1, and the set choice stays

@@ -10,6 +10,15 @@
 
 namespace Trainer {
 
+namespace {
+
+// Both pictures lie inside a plain edge of this colour. Their windows differ from them in size
+// by a few pixels: where a window is larger it carries the edge on, where it cuts the picture
+// off only the edge is lost.
+constexpr quint32 EdgeColor = 0x008C3A0A;
+
+} // namespace
+
 const QList<LoadingWindowMode> &LoadingWindow::modes()
 {
     using Step = HandOverStep;
@@ -20,6 +29,7 @@ const QList<LoadingWindowMode> &LoadingWindow::modes()
          .clientSize = {12045, 9060},
          .picture = ":/assets/loading-exam.svg",
          .pictureSize = {12030, 9030},
+         .backColor = EdgeColor,
          .choosesSetOne = true,
          .afterDelay = {{Step::Show, "Form10"},
                         {Step::Hide, "Form10"},
@@ -29,9 +39,7 @@ const QList<LoadingWindowMode> &LoadingWindow::modes()
          .clientSize = {11970, 8940},
          .picture = ":/assets/loading-demo.svg",
          .pictureSize = {11925, 9045},
-         // The window cuts off the picture's foot and is wider than it: the picture's edge,
-         // carried on by the window beside it, is all that lies there.
-         .backColor = 0x008C3A0A,
+         .backColor = EdgeColor,
          .afterDelay = {{Step::Show, "Form2"}, {Step::Unload, "Form14"}}},
     };
     return table;

@@ -39,7 +39,8 @@ private slots:
 
     void defaultFaceIsSetExplicitly()
     {
-        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Noto Sans CJK SC"));
+        QCOMPARE(QApplication::font().family(), QStringLiteral("宋体"));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("AR PL UMing CN"));
         QCOMPARE(QApplication::font().pointSize(), 9);
     }
 

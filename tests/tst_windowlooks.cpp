@@ -2,7 +2,6 @@
 #include "testrun.h"
 
 #include "common/colors.h"
-#include "platform/classicstyle.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/hostedwindow.h"

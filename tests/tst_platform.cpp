@@ -4,10 +4,16 @@
 #include "common/colors.h"
 #include "common/numberlabels.h"
 #include "platform/fonts.h"
+#include "platform/qtdesktop.h"
+#include "shell/programtitle.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 
 using namespace Trainer;
@@ -87,6 +93,48 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, name);
         QCOMPARE(numberLabelName(number), name);
+    }
+
+    void messageBoxShowsOkAloneCentredUnderItsWholeTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("demo time-out: the program's title") << QString();
+        QTest::newRow("mock exam time-out") << QStringLiteral("提示");
+    }
+    // The box the desktop shows for the time-out, as that desktop draws a box with an OK button
+    // only: no icon in the box or on the button, the button in the middle, the title whole.
+    void messageBoxShowsOkAloneCentredUnderItsWholeTitle()
+    {
+        QFETCH(QString, title);
+        QtDesktop desktop(ProgramTitle);
+        const std::unique_ptr<QMessageBox> box =
+            desktop.messageBox(nullptr, title, QStringLiteral("时间已到，考试结束！"));
+        box->show();
+        QCOMPARE(box->windowTitle(), title.isEmpty() ? ProgramTitle : title);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        const QAbstractButton *ok = box->buttons().first();
+        QCOMPARE(ok->text(), QStringLiteral("确定"));
+        QVERIFY(ok->icon().isNull());
+
+        const QRect button(ok->mapTo(box.get(), QPoint(0, 0)), ok->size());
+        const int left = button.left();
+        const int right = box->width() - 1 - button.right();
+        QVERIFY2(qAbs(left - right) <= 1, qPrintable(QStringLiteral("%1 px left of the button, "
+                                                                    "%2 px right of it")
+                                                         .arg(left)
+                                                         .arg(right)));
+
+        // The title in bold, with at least the window's icon and its close button beside it.
+        QFont caption = box->font();
+        caption.setBold(true);
+        const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
+        const int titleBar = QFontMetrics(caption).horizontalAdvance(box->windowTitle()) + 2 * bar;
+        const int screen = box->screen()->availableGeometry().width();
+        QVERIFY2(box->width() >= qMin(titleBar, screen),
+                 qPrintable(QStringLiteral("%1 px wide, the title needs %2 px")
+                                .arg(box->width())
+                                .arg(titleBar)));
     }
 
     void brokenContentStopsTheStartWithAPlainMessage()

@@ -93,6 +93,17 @@ void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
     painter->setPen(saved);
 }
 
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const
+{
+    // A box's buttons carry only their captions and stand in the middle under its text.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return false;
+    if (hint == SH_MessageBox_CenterButtons)
+        return true;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
                                    SubControl subControl, const QWidget *widget) const
 {

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -125,8 +126,9 @@ private slots:
                                                          .arg(left)
                                                          .arg(right)));
 
-        // The title in bold, with at least the window's icon and its close button beside it.
-        QFont caption = box->font();
+        // The title in the desktop's title face, bold, with at least the window's icon and its
+        // close button beside it.
+        QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         caption.setBold(true);
         const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
         const int titleBar = QFontMetrics(caption).horizontalAdvance(box->windowTitle()) + 2 * bar;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -33,11 +34,11 @@ xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
-// The width of a title bar that shows a window's whole title: the title in bold beside the
-// window's icon and its buttons, each about as wide as the bar is high.
+// The width of a title bar that shows a window's whole title: the title in the desktop's title
+// face, bold, beside the window's icon and its buttons, each about as wide as the bar is high.
 int titleBarWidth(const QWidget *window)
 {
-    QFont caption = window->font();
+    QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     caption.setBold(true);
     const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     return QFontMetrics(caption).horizontalAdvance(window->windowTitle()) + 4 * bar;

@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -49,6 +50,40 @@ private slots:
         QCOMPARE(QApplication::font().family(), QStringLiteral("宋体"));
         QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("AR PL UMing CN"));
         QCOMPARE(QApplication::font().pointSize(), 9);
+    }
+
+    void songFaceIsCrispWhereItHasBitmaps_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("crisp");
+        // At 96 dpi: 12, 14 and 16 pixels have bitmaps of their own, 19 none.
+        QTest::newRow("宋体 9") << "宋体" << 9.0 << true;
+        QTest::newRow("宋体 10.5") << "宋体" << 10.5 << true;
+        QTest::newRow("宋体 12") << "宋体" << 12.0 << true;
+        QTest::newRow("宋体 14.25") << "宋体" << 14.25 << false;
+        QTest::newRow("楷体_GB2312 12") << "楷体_GB2312" << 12.0 << false;
+        QTest::newRow("黑体 10.5") << "黑体" << 10.5 << false;
+    }
+    // Crisp: black and white only; smooth: shades of grey at the edges of the strokes.
+    void songFaceIsCrispWhereItHasBitmaps()
+    {
+        QFETCH(QString, face);
+        QFETCH(double, points);
+        QFETCH(bool, crisp);
+        QImage picture(200, 60, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setFont(Trainer::face(face, points));
+        painter.setPen(Qt::black);
+        painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("考试“选题”"));
+        painter.end();
+        bool grey = false;
+        for (int y = 0; y < picture.height() && !grey; ++y)
+            for (int x = 0; x < picture.width() && !grey; ++x)
+                grey = QColor(picture.pixel(x, y)) != Qt::white &&
+                       QColor(picture.pixel(x, y)) != Qt::black;
+        QCOMPARE(grey, !crisp);
     }
 
     void standardTextsAreChinese()

@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "shell/overviewtexts.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QSet>
@@ -29,14 +30,14 @@ class OverviewRenderingTest : public QObject
     Q_OBJECT
 
 private slots:
-    void monospaceFaceResolves()
+    void defaultFaceResolves()
     {
-        QCOMPARE(QFontInfo(monospaceCjkFace()).family(), QStringLiteral("Noto Sans Mono CJK SC"));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("AR PL UMing CN"));
     }
 
     void everyCharacterTakesOneOrTwoColumns()
     {
-        const QFontMetricsF metrics(monospaceCjkFace());
+        const QFontMetricsF metrics(QApplication::font());
         const qreal column = metrics.horizontalAdvance(QLatin1Char('-'));
         QVERIFY(column > 0);
         QSet<QChar> characters;
@@ -55,7 +56,7 @@ private slots:
 
     void subjectTableLinesUp()
     {
-        const QFontMetricsF metrics(monospaceCjkFace());
+        const QFontMetricsF metrics(QApplication::font());
         const qreal column = metrics.horizontalAdvance(QLatin1Char('-'));
         const QStringList table = subjectTable();
         QCOMPARE(table.size(), 38);

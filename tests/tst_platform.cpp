@@ -4,10 +4,18 @@
 #include "common/colors.h"
 #include "common/numberlabels.h"
 #include "platform/fonts.h"
+#include "platform/qtdesktop.h"
+#include "shell/programtitle.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 
 using namespace Trainer;
@@ -39,8 +47,43 @@ private slots:
 
     void defaultFaceIsSetExplicitly()
     {
-        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Noto Sans CJK SC"));
+        QCOMPARE(QApplication::font().family(), QStringLiteral("宋体"));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("AR PL UMing CN"));
         QCOMPARE(QApplication::font().pointSize(), 9);
+    }
+
+    void songFaceIsCrispWhereItHasBitmaps_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("crisp");
+        // At 96 dpi: 12, 14 and 16 pixels have bitmaps of their own, 19 none.
+        QTest::newRow("宋体 9") << "宋体" << 9.0 << true;
+        QTest::newRow("宋体 10.5") << "宋体" << 10.5 << true;
+        QTest::newRow("宋体 12") << "宋体" << 12.0 << true;
+        QTest::newRow("宋体 14.25") << "宋体" << 14.25 << false;
+        QTest::newRow("楷体_GB2312 12") << "楷体_GB2312" << 12.0 << false;
+        QTest::newRow("黑体 10.5") << "黑体" << 10.5 << false;
+    }
+    // Crisp: black and white only; smooth: shades of grey at the edges of the strokes.
+    void songFaceIsCrispWhereItHasBitmaps()
+    {
+        QFETCH(QString, face);
+        QFETCH(double, points);
+        QFETCH(bool, crisp);
+        QImage picture(200, 60, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setFont(Trainer::face(face, points));
+        painter.setPen(Qt::black);
+        painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("考试“选题”"));
+        painter.end();
+        bool grey = false;
+        for (int y = 0; y < picture.height() && !grey; ++y)
+            for (int x = 0; x < picture.width() && !grey; ++x)
+                grey = QColor(picture.pixel(x, y)) != Qt::white &&
+                       QColor(picture.pixel(x, y)) != Qt::black;
+        QCOMPARE(grey, !crisp);
     }
 
     void standardTextsAreChinese()
@@ -86,6 +129,49 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, name);
         QCOMPARE(numberLabelName(number), name);
+    }
+
+    void messageBoxShowsOkAloneCentredUnderItsWholeTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("demo time-out: the program's title") << QString();
+        QTest::newRow("mock exam time-out") << QStringLiteral("提示");
+    }
+    // The box the desktop shows for the time-out, as that desktop draws a box with an OK button
+    // only: no icon in the box or on the button, the button in the middle, the title whole.
+    void messageBoxShowsOkAloneCentredUnderItsWholeTitle()
+    {
+        QFETCH(QString, title);
+        QtDesktop desktop(ProgramTitle);
+        const std::unique_ptr<QMessageBox> box =
+            desktop.messageBox(nullptr, title, QStringLiteral("时间已到，考试结束！"));
+        box->show();
+        QCOMPARE(box->windowTitle(), title.isEmpty() ? ProgramTitle : title);
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        const QAbstractButton *ok = box->buttons().first();
+        QCOMPARE(ok->text(), QStringLiteral("确定"));
+        QVERIFY(ok->icon().isNull());
+
+        const QRect button(ok->mapTo(box.get(), QPoint(0, 0)), ok->size());
+        const int left = button.left();
+        const int right = box->width() - 1 - button.right();
+        QVERIFY2(qAbs(left - right) <= 1, qPrintable(QStringLiteral("%1 px left of the button, "
+                                                                    "%2 px right of it")
+                                                         .arg(left)
+                                                         .arg(right)));
+
+        // The title in the desktop's title face, bold, with at least the window's icon and its
+        // close button beside it.
+        QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        caption.setBold(true);
+        const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
+        const int titleBar = QFontMetrics(caption).horizontalAdvance(box->windowTitle()) + 2 * bar;
+        const int screen = box->screen()->availableGeometry().width();
+        QVERIFY2(box->width() >= qMin(titleBar, screen),
+                 qPrintable(QStringLiteral("%1 px wide, the title needs %2 px")
+                                .arg(box->width())
+                                .arg(titleBar)));
     }
 
     void brokenContentStopsTheStartWithAPlainMessage()

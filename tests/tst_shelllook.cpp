@@ -184,7 +184,7 @@ private slots:
         };
         const char16_t *kai = u"楷体_GB2312";
         const char16_t *song = u"宋体";
-        const char16_t *plain = u"Noto Sans CJK SC";
+        const char16_t *plain = song;
         row("Form1", "Command4", 0x00C0FFFF, NoColor, kai, 12);
         row("Form1", "Command3", 0x000080FF, NoColor, kai, 9);
         row("Form1", "Label3", 0x00FFFFFF, 0x00C00000, song, 9, true);
@@ -211,7 +211,7 @@ private slots:
         for (const char *text : {"Command1", "Command3", "Command4", "Command5", "Command6"})
             row("Form4", text, 0x0000FFFF, NoColor, u"黑体", 10.5);
         row("Form4", "Command2", 0x000080FF, NoColor, kai, 10.5);
-        row("Form26", "Text1", NoColor, NoColor, u"Noto Sans Mono CJK SC", 9);
+        row("Form26", "Text1", NoColor, NoColor, song, 9);
         row("Form26", "Command2", NoColor, NoColor, plain, 9);
     }
 

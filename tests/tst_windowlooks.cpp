@@ -2,12 +2,12 @@
 #include "testrun.h"
 
 #include "common/colors.h"
-#include "platform/classicstyle.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/hostedwindow.h"
 #include "platform/windowhost.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -261,6 +261,41 @@ private slots:
                                 QStringLiteral(" shows %1 and %2, not %3")
                                     .arg(QColor(face.pixel(top)).name(),
                                          QColor(face.pixel(bottom)).name(), color.name())));
+        }
+    }
+
+    void focusedButtonsShowADottedRectangle_data() { addEveryWindow(); }
+    // The classic focus mark: a dotted rectangle inside the button's bevel, one pixel in two
+    // drawn, and no such mark on a button without the focus.
+    void focusedButtonsShowADottedRectangle()
+    {
+        QFETCH(QString, window);
+        TestRun run;
+        run.host().show(window);
+        QWidget *shown = run.host().touch(window);
+        QApplication::setActiveWindow(shown);
+        for (QPushButton *button : shownControls<QPushButton>(shown)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect mark =
+                button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+            const QRgb face = backColor(button).rgb();
+            const auto dotsOnTopEdge = [&] {
+                const QImage picture = button->grab().toImage();
+                int dots = 0;
+                for (int x = mark.left(); x <= mark.right(); ++x)
+                    dots += picture.pixel(x, mark.top()) != face;
+                return dots;
+            };
+            button->clearFocus();
+            QVERIFY2(dotsOnTopEdge() == 0, qPrintable(where(window, button, button->text())));
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(button->hasFocus());
+            const int dots = dotsOnTopEdge();
+            QVERIFY2(
+                qAbs(2 * dots - mark.width()) <= 1,
+                qPrintable(where(window, button, button->text()) +
+                           QStringLiteral(": %1 dots on %2 pixels").arg(dots).arg(mark.width())));
         }
     }
 

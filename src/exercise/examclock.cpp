@@ -40,6 +40,9 @@ void ExamClock::buildStatusLine(QWidget *holder)
         holder, QStringLiteral("Label1"), QString::number(ExamMinutes),
         {line.countX, line.y, 345, 150},
         {.foreColor = 0x00FF0000, .font = face(QStringLiteral("宋体"), 9, true), .centred = true});
+    // The label is two rows lower than a line of its face, whose digits fill ten rows from the
+    // second: centred, the line starts a row above the label and the digits show whole.
+    m_count->setAlignment(Qt::AlignCenter);
     addLabel(holder, QStringLiteral("Label4"), QStringLiteral("分"),
              {line.minuteX, line.y, 255, 255}, {.centred = true});
     addLabel(holder, QStringLiteral("Label5"), QStringLiteral("钟"),

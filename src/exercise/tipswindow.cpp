@@ -1,7 +1,5 @@
 #include "tipswindow.h"
 
-#include "platform/lockedtextbox.h"
-
 namespace Trainer {
 
 namespace {
@@ -38,11 +36,14 @@ QStringList texts(std::initializer_list<const char16_t *> tips)
 
 const QList<TipsWindowMode> &TipsWindow::modes()
 {
+    using Lines = LockedTextBox::LineSpacing;
+    // Six tips fill their box, which has no scroll bar, only in lines of the face's own height.
     static const QList<TipsWindowMode> table = {
         {"Form13", Border::FixedDialog, false, QPoint(2040, 2325), QSize(4440, 4545),
-         texts({MovingTheWindow, Navigating, MarkingForPractice})},
+         texts({MovingTheWindow, Navigating, MarkingForPractice}), Lines::FreeRow},
         {"Form27", Border::FixedSingle, true, std::nullopt, QSize(4515, 4590),
-         texts({MovingTheWindow, Navigating, MarkingForExam, Redoing, InputMethod, TimeLeft})},
+         texts({MovingTheWindow, Navigating, MarkingForExam, Redoing, InputMethod, TimeLeft}),
+         Lines::Solid},
     };
     return table;
 }
@@ -61,6 +62,7 @@ TipsWindow::TipsWindow(WindowHost &host, const TipsWindowMode &mode)
     m_text = addLockedTextBox(this, QStringLiteral("Text1"), {0, 0, 4455, 4575}, false);
     // The box fills the window edge to edge, also where the window is a little wider.
     m_text->resize(m_text->size().expandedTo(size()));
+    m_text->setLineSpacing(mode.lines);
 }
 
 void TipsWindow::load()

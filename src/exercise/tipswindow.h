@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/hostedwindow.h"
+#include "platform/lockedtextbox.h"
 
 #include <QPoint>
 #include <QSize>
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace Trainer {
-
-class LockedTextBox;
 
 // What sets one tips window apart from the other.
 struct TipsWindowMode
@@ -22,6 +21,7 @@ struct TipsWindowMode
     std::optional<QPoint> place; // none: where the window system puts a new window
     QSize size;                  // client size in twips
     QStringList tips;            // in the order shown
+    LockedTextBox::LineSpacing lines;
 };
 
 // "操作提示": fixed tips on using a question window, one text box filling the window.

@@ -5,17 +5,13 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTextLayout>
-#include <qdrawutil.h>
 
 namespace Trainer {
 
 namespace {
-
-const char *const GraphicalProperty = "graphical";
 
 // A frame's caption starts this far in from the frame's left edge, with a little room on
 // either side where the top line stops.
@@ -75,22 +71,6 @@ void drawInOriginalLines(QPainter *painter, const QRect &rect, int flags, const 
     layout.draw(painter, QPointF(rect.left(), top));
 }
 
-// The four sides of a rectangle, the top one broken between gapLeft and gapRight.
-void drawSides(QPainter *painter, const QRect &r, int gapLeft, int gapRight)
-{
-    if (gapLeft > gapRight) {
-        painter->drawLine(r.topLeft(), r.topRight());
-    } else {
-        if (gapLeft > r.left())
-            painter->drawLine(r.topLeft(), QPoint(gapLeft - 1, r.top()));
-        if (gapRight < r.right())
-            painter->drawLine(QPoint(gapRight + 1, r.top()), r.topRight());
-    }
-    painter->drawLine(r.topLeft(), r.bottomLeft());
-    painter->drawLine(r.topRight(), r.bottomRight());
-    painter->drawLine(r.bottomLeft(), r.bottomRight());
-}
-
 QFont fontOf(const QWidget *widget)
 {
     return widget ? widget->font() : QApplication::font();
@@ -98,7 +78,7 @@ QFont fontOf(const QWidget *widget)
 
 } // namespace
 
-ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
 void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
                                 const QPalette &palette, bool, const QString &text,
@@ -113,57 +93,15 @@ void ClassicStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
     painter->setPen(saved);
 }
 
-void ClassicStyle::drawControl(ControlElement element, const QStyleOption *option,
-                               QPainter *painter, const QWidget *widget) const
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const
 {
-    if (element == CE_PushButtonBevel && isGraphical(widget)) {
-        const bool down = option->state & (State_Sunken | State_On);
-        qDrawWinButton(painter, option->rect, option->palette, down, &option->palette.button());
-        return;
-    }
-    QProxyStyle::drawControl(element, option, painter, widget);
-}
-
-void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
-                                 QPainter *painter, const QWidget *widget) const
-{
-    if (element == PE_FrameFocusRect && isGraphical(widget)) {
-        painter->save();
-        painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(widget->rect().adjusted(4, 4, -5, -5));
-        painter->restore();
-        return;
-    }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
-}
-
-void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                      QPainter *painter, const QWidget *widget) const
-{
-    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-    if (control != CC_GroupBox || !box) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
-    }
-    const QRect frame = subControlRect(CC_GroupBox, option, SC_GroupBoxFrame, widget);
-    const QRect caption = subControlRect(CC_GroupBox, option, SC_GroupBoxLabel, widget);
-    const int gapLeft = caption.isValid() ? caption.left() : 1;
-    const int gapRight = caption.isValid() ? caption.right() : 0;
-
-    // Etched: a shadow line with a light line right below and beside it.
-    painter->save();
-    const QRect outer = frame.adjusted(0, 0, -2, -2);
-    painter->setPen(option->palette.color(QPalette::Dark));
-    drawSides(painter, outer, gapLeft, gapRight);
-    painter->setPen(option->palette.color(QPalette::Light));
-    drawSides(painter, outer.translated(1, 1), gapLeft, gapRight);
-    painter->restore();
-
-    if (caption.isValid())
-        drawItemText(painter, caption.adjusted(CaptionPadding, 0, -CaptionPadding, 0),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, option->palette,
-                     option->state & State_Enabled, box->text, QPalette::WindowText);
+    // A box's buttons carry only their captions and stand in the middle under its text.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return false;
+    if (hint == SH_MessageBox_CenterButtons)
+        return true;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
@@ -193,16 +131,6 @@ QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     default:
         return {};
     }
-}
-
-void setGraphical(QPushButton *button)
-{
-    button->setProperty(GraphicalProperty, true);
-}
-
-bool isGraphical(const QWidget *widget)
-{
-    return widget && widget->property(GraphicalProperty).toBool();
 }
 
 } // namespace Trainer

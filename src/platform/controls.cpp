@@ -1,6 +1,5 @@
 #include "controls.h"
 
-#include "classicstyle.h"
 #include "common/colors.h"
 #include "common/twips.h"
 #include "lockedtextbox.h"
@@ -20,6 +19,8 @@ QRect TwipsRect::pixels() const
 
 namespace {
 
+const char *const GraphicalProperty = "graphical";
+
 template <class Control> Control *place(Control *control, const QString &name, const TwipsRect &at)
 {
     control->setObjectName(name);
@@ -37,11 +38,16 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
     button->setAutoDefault(false);
     if (backColor) {
         setBackColor(button, vbColor(*backColor));
-        setGraphical(button);
+        button->setProperty(GraphicalProperty, true);
     }
     if (font)
         button->setFont(*font);
     return button;
+}
+
+bool isGraphical(const QWidget *widget)
+{
+    return widget && widget->property(GraphicalProperty).toBool();
 }
 
 QLabel *addLabel(QWidget *parent, const QString &name, const QString &caption, const TwipsRect &at,

@@ -30,6 +30,9 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
                        const TwipsRect &place, std::optional<quint32> backColor = std::nullopt,
                        std::optional<QFont> font = std::nullopt);
 
+// Whether a button was given a back colour of its own, as a graphical button is.
+bool isGraphical(const QWidget *widget);
+
 struct LabelLook
 {
     std::optional<quint32> backColor;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 
 #include <cmath>
 
@@ -9,7 +10,8 @@ namespace Trainer {
 
 namespace {
 
-const QString DefaultFamily = QStringLiteral("Noto Sans CJK SC");
+const QString SongFace = QStringLiteral("宋体");
+const QString SongStandIn = QStringLiteral("AR PL UMing CN");
 
 struct Substitution
 {
@@ -27,6 +29,19 @@ constexpr Substitution Substitutions[] = {
     {u"华文新魏", u"AR PL UKai CN"},
 };
 
+// The Song stand-in carries hand-made bitmaps for these pixel sizes, as the original face does.
+constexpr int FirstStrike = 11;
+constexpr int LastStrike = 16;
+
+bool drawnFromStrike(const QFont &font)
+{
+    if (font.family() != SongFace && font.family() != SongStandIn)
+        return false;
+    const qreal pixels = QFontInfo(font).pixelSize() * qGuiApp->devicePixelRatio();
+    const int whole = qRound(pixels);
+    return qFuzzyCompare(pixels, qreal(whole)) && whole >= FirstStrike && whole <= LastStrike;
+}
+
 } // namespace
 
 void installFonts()
@@ -34,7 +49,7 @@ void installFonts()
     for (const Substitution &substitution : Substitutions)
         QFont::insertSubstitution(QString::fromUtf16(substitution.windowsFace),
                                   QString::fromUtf16(substitution.installedFace));
-    QApplication::setFont(face(DefaultFamily, 9));
+    QApplication::setFont(face(SongFace, 9));
 }
 
 QFont face(const QString &family, qreal points, bool bold, bool underline)
@@ -43,13 +58,9 @@ QFont face(const QString &family, qreal points, bool bold, bool underline)
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
-    return font;
-}
-
-QFont monospaceCjkFace(qreal points)
-{
-    QFont font = face(QStringLiteral("Noto Sans Mono CJK SC"), points);
-    font.setStyleHint(QFont::Monospace);
+    // Set either way, so that no face inherits the default face's choice. Where a face has a
+    // bitmap of its own, that is drawn crisp and black; an outline is drawn smooth.
+    font.setStyleStrategy(drawnFromStrike(font) ? QFont::NoAntialias : QFont::PreferAntialias);
     return font;
 }
 
@@ -60,8 +71,12 @@ int lineHeight(const QFont &font)
 
 int baselineDepth(const QFont &font)
 {
-    // The stand-in faces draw up to 0.9 em above their baseline and a pixel or two below it,
-    // so the whole of their characters lies within the line.
+    // A face whose own line is the original one (the Song face, from its bitmaps) keeps its
+    // baseline. The other stand-in faces draw up to 0.9 em above their baseline and a pixel or
+    // two below it, so the whole of their characters lies within the line.
+    const QFontMetrics metrics(font);
+    if (metrics.height() == lineHeight(font))
+        return metrics.ascent();
     return int(std::ceil(0.9 * lineHeight(font)));
 }
 

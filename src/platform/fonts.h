@@ -12,12 +12,10 @@ void installFonts();
 // A named face at a size in points, as the windows specify it ("宋体" 12, "楷体_GB2312" 14.25).
 QFont face(const QString &family, qreal points, bool bold = false, bool underline = false);
 
-// The face in which a Chinese character is exactly two Latin characters wide.
-QFont monospaceCjkFace(qreal points = 9);
-
 // The line of the faces these windows were laid out for. They set Chinese solid: a line is
-// exactly the face's pixel size high. The stand-in faces have much taller lines of their own,
-// so text that must fit its control is laid out with this one.
+// exactly the face's pixel size high. The Song face drawn from its bitmaps has this line of its
+// own; the other stand-in faces have much taller ones, so text that must fit its control is
+// laid out with this one.
 int lineHeight(const QFont &font);
 // How far below the top of such a line its baseline lies.
 int baselineDepth(const QFont &font);

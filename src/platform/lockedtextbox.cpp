@@ -1,21 +1,22 @@
 #include "lockedtextbox.h"
 
-#include "fonts.h"
-
-#include <QEvent>
 #include <QTextBlockFormat>
 #include <QTextCursor>
-#include <QTextFrame>
 
 namespace Trainer {
 
 namespace {
 
 // The text starts this close to the box's border, as in the boxes the places were made for; a
-// wider margin would cost the question box its fourth line. The first line's characters reach
-// a little above its top, hence one more pixel there.
+// wider margin would cost the question box its fourth line.
 constexpr qreal TextMargin = 2;
-constexpr qreal TopMargin = 3;
+
+// The Song face's own line is its pixel size, and its brackets and quotation marks fill it
+// from the top row to the bottom one: one row more keeps lines apart.
+qreal rowsAdded(LockedTextBox::LineSpacing spacing)
+{
+    return spacing == LockedTextBox::LineSpacing::FreeRow ? 1 : 0;
+}
 
 } // namespace
 
@@ -30,35 +31,23 @@ LockedTextBox::LockedTextBox(ScrollBar scrollBar, QWidget *parent) : QTextEdit(p
     setLineWrapMode(QTextEdit::WidgetWidth);
     document()->setUndoRedoEnabled(false);
     document()->setDocumentMargin(TextMargin);
-    keepOriginalLines();
 }
 
 void LockedTextBox::setValue(const QString &value)
 {
     m_value = value;
-    QString shown = value;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(shown);
-    keepOriginalLines();
-}
-
-void LockedTextBox::changeEvent(QEvent *event)
-{
-    QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        keepOriginalLines();
-}
-
-void LockedTextBox::keepOriginalLines()
-{
-    QTextFrameFormat margins = document()->rootFrame()->frameFormat();
-    margins.setTopMargin(TopMargin);
-    document()->rootFrame()->setFrameFormat(margins);
+    // Each line break makes a block in the format of the block it breaks, so the whole text
+    // takes the line spacing of the first block and is laid out once. CR LF is one break.
     QTextBlockFormat lines;
-    lines.setLineHeight(lineHeight(font()), QTextBlockFormat::FixedHeight);
-    QTextCursor all(document());
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(lines);
+    lines.setLineHeight(rowsAdded(m_spacing), QTextBlockFormat::LineDistanceHeight);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(lines);
+    cursor.insertText(value);
+    cursor.endEditBlock();
+    moveCursor(QTextCursor::Start);
 }
 
 } // namespace Trainer

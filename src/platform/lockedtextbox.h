@@ -5,8 +5,8 @@
 namespace Trainer {
 
 // A multi-line text box the user can read, scroll and select in, but not edit. It keeps the
-// exact text it was given (CR LF and all) as its value and shows it as lines, in the line
-// height of the faces the windows were laid out for (see lineHeight()).
+// exact text it was given (CR LF and all) as its value and shows it as lines, by default with
+// a free row of pixels between any two.
 class LockedTextBox : public QTextEdit
 {
     Q_OBJECT
@@ -18,18 +18,23 @@ public:
         Vertical
     };
 
+    enum class LineSpacing
+    {
+        FreeRow, // one row of pixels more than the face's own line
+        Solid    // the face's own line
+    };
+
     explicit LockedTextBox(ScrollBar scrollBar, QWidget *parent = nullptr);
+
+    // Takes effect with the next value.
+    void setLineSpacing(LineSpacing spacing) { m_spacing = spacing; }
 
     QString value() const { return m_value; }
     void setValue(const QString &value);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void keepOriginalLines();
-
     QString m_value;
+    LineSpacing m_spacing = LineSpacing::FreeRow;
 };
 
 } // namespace Trainer

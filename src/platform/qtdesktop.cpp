@@ -2,10 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUrl>
 #include <QWidget>
 
@@ -26,6 +32,16 @@ xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
+}
+
+// The width of a title bar that shows a window's whole title: the title in the desktop's title
+// face, bold, beside the window's icon and its buttons, each about as wide as the bar is high.
+int titleBarWidth(const QWidget *window)
+{
+    QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    caption.setBold(true);
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(caption).horizontalAdvance(window->windowTitle()) + 4 * bar;
 }
 
 } // namespace
@@ -84,9 +100,25 @@ void QtDesktop::openInNewBrowserWindow(const QUrl &address)
 
 void QtDesktop::showMessage(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? m_programTitle : title, text,
-                    QMessageBox::Ok, parent);
-    box.exec();
+    messageBox(parent, title, text)->exec();
+}
+
+std::unique_ptr<QMessageBox> QtDesktop::messageBox(QWidget *parent, const QString &title,
+                                                   const QString &text) const
+{
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::NoIcon, title.isEmpty() ? m_programTitle : title,
+                                      text, QMessageBox::Ok, parent);
+    // The box takes the width its layout needs at the least: a row as wide as the title bar
+    // needs widens it.
+    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    const QMargins margins = grid->contentsMargins();
+    const QScreen *screen = parent ? parent->screen() : box->screen();
+    const int width = qMin(titleBarWidth(box.get()), screen->availableGeometry().width()) -
+                      margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
 }
 
 void QtDesktop::quit()

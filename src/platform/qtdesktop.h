@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
+
 namespace Trainer {
 
 class QtDesktop : public Desktop
@@ -18,6 +22,11 @@ public:
     void openInNewBrowserWindow(const QUrl &address) override;
     void showMessage(QWidget *parent, const QString &title, const QString &text) override;
     void quit() override;
+
+    // The box showMessage shows, not yet shown: "确定" alone, centred and without an icon, in a
+    // box wide enough for its title as far as the screen allows.
+    std::unique_ptr<QMessageBox> messageBox(QWidget *parent, const QString &title,
+                                            const QString &text) const;
 
 private:
     QString m_programTitle;

@@ -43,13 +43,16 @@ ClickableLabel *addLinkLabel(QWidget *parent, const QString &name, const QString
 {
     auto *label = addClickableLabel(parent, name, caption, place, look, Qt::PointingHandCursor);
     label->setWordWrap(false);
-    // The installed faces draw Latin letters wider than the faces these places were made for.
+    // The addresses are longer than the ones these places were made for: the characters move
+    // closer together, each keeping its shape (a bitmap has no narrower form).
     const qreal room = label->contentsRect().width();
     const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(caption);
     if (needed > room) {
-        QFont condensed = label->font();
-        condensed.setStretch(int(std::floor(100 * room / needed)));
-        label->setFont(condensed);
+        QFont closer = label->font();
+        // In whole 64ths of a pixel, the unit Qt keeps it in, rounded to the closer side.
+        const qreal spacing = std::floor(64 * (room - needed) / caption.size()) / 64;
+        closer.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        label->setFont(closer);
     }
     return label;
 }

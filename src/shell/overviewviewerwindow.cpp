@@ -1,6 +1,5 @@
 #include "overviewviewerwindow.h"
 
-#include "platform/fonts.h"
 #include "platform/handover.h"
 #include "platform/lockedtextbox.h"
 
@@ -15,9 +14,9 @@ OverviewViewerWindow::OverviewViewerWindow(WindowHost &host)
     // Whatever text it shows; it opens over the whole of the overview.
     setupWindow(this, QStringLiteral("全国专业技术人员计算机应用能力考试介绍"),
                 {1545, 1530, 10740, 8265}, Border::FixedSingle);
-    // The subject table lines up only in a face whose Chinese characters are two columns wide.
-    auto *text = addLockedTextBox(this, QStringLiteral("Text1"), {120, 120, 10455, 7575}, true,
-                                  monospaceCjkFace());
+    // With no face of its own: the default face draws a Chinese character exactly two Latin
+    // characters wide, so the subject table lines up.
+    auto *text = addLockedTextBox(this, QStringLiteral("Text1"), {120, 120, 10455, 7575}, true);
     text->setValue(QStringLiteral("Text1"));
 
     auto *back =

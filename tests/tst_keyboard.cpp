@@ -4,7 +4,6 @@
 #include "platform/windowhost.h"
 
 #include <QApplication>
-#include <QProxyStyle>
 #include <QTest>
 
 #include <functional>
@@ -164,15 +163,7 @@ private slots:
         QCOMPARE(focusedControl(widget), tabOrder.last());
     }
 
-    void focusedControlIsDrawnAsSuch_data()
-    {
-        // Fusion marks a button's focus only once a key has moved it, and a graphical button's
-        // never; the classic Windows style draws its dotted rectangle round every focused control.
-        const auto *style = qobject_cast<const QProxyStyle *>(QApplication::style());
-        if (!style || style->baseStyle()->name() != QStringLiteral("windows"))
-            QSKIP("The focus rectangle is the classic Windows style's");
-        addEveryWindow();
-    }
+    void focusedControlIsDrawnAsSuch_data() { addEveryWindow(); }
     void focusedControlIsDrawnAsSuch()
     {
         QFETCH(QString, window);

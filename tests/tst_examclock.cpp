@@ -61,6 +61,20 @@ void handInAndShowTheAnalysis(TestRun &run)
     QCOMPARE(run.shown(), QStringList{"Form52"});
 }
 
+// The mock exam as a candidate reaches it: the windows on the way stay loaded and hidden, or
+// are unloaded.
+void startMockExam(TestRun &run)
+{
+    run.start();
+    run.click("Form1", "Command4");
+    run.click("Form59", "Command2");
+    run.click("Form43", "Option1(1)");
+    run.click("Form43", "Command4");
+    run.click("Form44", "Image2");
+    run.fireTimer("Form45");
+    QCOMPARE(run.shown(), QStringList{"Form46"});
+}
+
 RecordingDesktop::Call timeOutMessage(const QString &title)
 {
     return {QStringLiteral("message"), TimeOutText, title};
@@ -406,6 +420,41 @@ private slots:
         tick(run, "Form46", AlarmMinute - 1);
         QCOMPARE(count(run, "Form46"), QStringLiteral("1"));
         QVERIFY(!run.host().isLoaded(Alarm));
+    }
+
+    // The candidate closes the window under the alarm by its title bar, then the alarm: nothing
+    // of the program is left on screen, so it ends, as from the exit window.
+    void closingTheAlarmLastEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("handedIn");
+        QTest::addColumn<QString>("underTheAlarm");
+        QTest::newRow("exam window") << false << "Form46";
+        QTest::newRow("result, after 交卷") << true << "Form51";
+    }
+    void closingTheAlarmLastEndsTheProgram()
+    {
+        QFETCH(bool, handedIn);
+        QFETCH(QString, underTheAlarm);
+        TestRun run;
+        startMockExam(run);
+        if (handedIn) {
+            run.click("Form46", "Command7");
+            run.click("Form50", "Command1");
+        }
+        tick(run, "Form46", ExamMinutes - AlarmMinute);
+        QCOMPARE(run.shown(), QStringList({Alarm, underTheAlarm}));
+
+        run.host().touch(underTheAlarm)->close();
+        TestRun::finishEvent();
+        QCOMPARE(run.shown(), QStringList{Alarm});
+        QVERIFY(!run.host().hasEnded());
+
+        run.click(Alarm, "Command1");
+        TestRun::finishEvent();
+        QVERIFY(run.host().hasEnded());
+        QCOMPARE(run.desktop().callsOf("quit").size(), 1);
+        QVERIFY(run.loaded().isEmpty());
+        QVERIFY(run.desktop().callsOf("message").isEmpty());
     }
 
     // An old mock exam left running behind a new demo: each clock has its own alarm and

@@ -1,7 +1,6 @@
 #include "testmain.h"
 #include "testrun.h"
 
-#include "common/colors.h"
 #include "common/constants.h"
 #include "common/numberlabels.h"
 #include "platform/windowhost.h"
@@ -21,22 +20,33 @@ QString count(TestRun &run, const QString &window)
     return run.caption(window, QStringLiteral("Label1"));
 }
 
-QList<int> filledCells(TestRun &run, const QString &window)
+// The desktop's window colour, fixed for these tests to one that is not Qt's default white, so
+// that an empty cell of the time bar is seen to show it.
+const QColor WindowColour(255, 255, 225);
+// A filled cell: &H00C00000&, dark blue.
+const QColor FilledColour(0, 0, 192);
+
+// The time bar as the window shows it, read off the rendered window: "#" for a filled cell, "."
+// for an empty one, "?" for a cell in any other colour.
+QString timeBar(TestRun &run, const QString &window)
 {
-    QList<int> filled;
-    for (int i = 0; i < 25; ++i)
-        if (backColor(run.host().control<QWidget>(window, QStringLiteral("Text2(%1)").arg(i))) ==
-            vbColor(TimeBarColor))
-            filled << i;
-    return filled;
+    QWidget *shown = run.host().touch(window);
+    const QImage picture = shown->grab().toImage();
+    QString bar;
+    for (int i = 0; i < 25; ++i) {
+        const QWidget *cell =
+            run.host().control<QWidget>(window, QStringLiteral("Text2(%1)").arg(i));
+        const QPoint middle = cell->mapTo(shown, cell->rect().center());
+        const QColor colour = picture.pixelColor(middle * picture.devicePixelRatio());
+        bar += colour == FilledColour ? '#' : colour == WindowColour ? '.' : '?';
+    }
+    return bar;
 }
 
-QList<int> firstCells(int n)
+// The bar with its first n cells filled.
+QString bar(int n)
 {
-    QList<int> cells;
-    for (int i = 0; i < n; ++i)
-        cells << i;
-    return cells;
+    return QString(n, '#') + QString(25 - n, '.');
 }
 
 QTimer *clockTimer(TestRun &run, const QString &window)
@@ -61,6 +71,20 @@ void handInAndShowTheAnalysis(TestRun &run)
     QCOMPARE(run.shown(), QStringList{"Form52"});
 }
 
+// The mock exam as a candidate reaches it: the windows on the way stay loaded and hidden, or
+// are unloaded.
+void startMockExam(TestRun &run)
+{
+    run.start();
+    run.click("Form1", "Command4");
+    run.click("Form59", "Command2");
+    run.click("Form43", "Option1(1)");
+    run.click("Form43", "Command4");
+    run.click("Form44", "Image2");
+    run.fireTimer("Form45");
+    QCOMPARE(run.shown(), QStringList{"Form46"});
+}
+
 RecordingDesktop::Call timeOutMessage(const QString &title)
 {
     return {QStringLiteral("message"), TimeOutText, title};
@@ -79,7 +103,7 @@ struct TimedRun : TestRun
     const QString next = column("next");   // the window the time-out shows
 
     QString count() { return ::count(*this, window); }
-    QList<int> filledCells() { return ::filledCells(*this, window); }
+    QString timeBar() { return ::timeBar(*this, window); }
     QTimer *timer() { return clockTimer(*this, window); }
     void tick(int times = 1) { ::tick(*this, window, times); }
 };
@@ -102,6 +126,12 @@ class ExamClockTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        QPalette desktop = QApplication::palette();
+        desktop.setColor(QPalette::Base, WindowColour);
+        QApplication::setPalette(desktop);
+    }
     void cleanup() { TestRun::flushDeletes(); }
 
     void scheduleTickByTick_data() { addTimedWindows(); }
@@ -110,30 +140,31 @@ private slots:
         TimedRun run;
         QTimer *timer = run.timer();
         QCOMPARE(timer->parent(), run.host().touch(run.window));
-        QCOMPARE(timer->interval(), ClockTickMs);
+        // One clock minute lasts 63 seconds, not 60.
+        QCOMPARE(timer->interval(), 63'000);
         QVERIFY(timer->isActive());
         QCOMPARE(run.count(), QStringLiteral("50"));
-        QCOMPARE(run.filledCells(), QList<int>());
+        QCOMPARE(run.timeBar(), bar(0));
 
         for (int k = 1; k < ExamMinutes; ++k) {
             run.tick();
             QCOMPARE(run.count(), QString::number(ExamMinutes - k));
-            QCOMPARE(run.filledCells(), firstCells(k / 2));
+            QCOMPARE(run.timeBar(), bar(k / 2));
             QCOMPARE(run.host().isShown(Alarm), k >= 45);
         }
         QVERIFY(run.desktop().callsOf("message").isEmpty());
         QVERIFY(run.host().isShown(run.window));
 
         QString countInBox;
-        QList<int> cellsInBox;
+        QString barInBox;
         run.desktop().whileNextMessageIsOpen([&] {
             countInBox = run.count();
-            cellsInBox = run.filledCells();
+            barInBox = run.timeBar();
             QVERIFY(run.host().isShown(run.window));
         });
         run.tick();
         QCOMPARE(countInBox, QStringLiteral("0"));
-        QCOMPARE(cellsInBox, firstCells(25));
+        QCOMPARE(barInBox, bar(25));
         QCOMPARE(run.desktop().callsOf("message"), {timeOutMessage(run.title)});
         QVERIFY(!run.host().isLoaded(run.window));
         QVERIFY(run.host().isShown(run.next));
@@ -178,7 +209,7 @@ private slots:
         QVERIFY(run.timer()->isActive());
         run.tick();
         QCOMPARE(run.count(), QStringLiteral("44"));
-        QCOMPARE(run.filledCells(), firstCells(3));
+        QCOMPARE(run.timeBar(), bar(3));
     }
 
     // The time-out comes while the timed window is hidden behind a side window, or beside its
@@ -265,7 +296,7 @@ private slots:
         QCOMPARE(run.host().isShown(run.window), windowAfter == "shown");
         QCOMPARE(run.text(run.window), run.questionText(run.current()));
         QCOMPARE(run.count(), QStringLiteral("50"));
-        QCOMPARE(run.filledCells(), QList<int>());
+        QCOMPARE(run.timeBar(), bar(0));
         QVERIFY(run.timer()->isActive());
         run.tick();
         QCOMPARE(run.count(), QStringLiteral("49"));
@@ -406,6 +437,41 @@ private slots:
         tick(run, "Form46", AlarmMinute - 1);
         QCOMPARE(count(run, "Form46"), QStringLiteral("1"));
         QVERIFY(!run.host().isLoaded(Alarm));
+    }
+
+    // The candidate closes the window under the alarm by its title bar, then the alarm: nothing
+    // of the program is left on screen, so it ends, as from the exit window.
+    void closingTheAlarmLastEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("handedIn");
+        QTest::addColumn<QString>("underTheAlarm");
+        QTest::newRow("exam window") << false << "Form46";
+        QTest::newRow("result, after 交卷") << true << "Form51";
+    }
+    void closingTheAlarmLastEndsTheProgram()
+    {
+        QFETCH(bool, handedIn);
+        QFETCH(QString, underTheAlarm);
+        TestRun run;
+        startMockExam(run);
+        if (handedIn) {
+            run.click("Form46", "Command7");
+            run.click("Form50", "Command1");
+        }
+        tick(run, "Form46", ExamMinutes - AlarmMinute);
+        QCOMPARE(run.shown(), QStringList({Alarm, underTheAlarm}));
+
+        run.host().touch(underTheAlarm)->close();
+        TestRun::finishEvent();
+        QCOMPARE(run.shown(), QStringList{Alarm});
+        QVERIFY(!run.host().hasEnded());
+
+        run.click(Alarm, "Command1");
+        TestRun::finishEvent();
+        QVERIFY(run.host().hasEnded());
+        QCOMPARE(run.desktop().callsOf("quit").size(), 1);
+        QVERIFY(run.loaded().isEmpty());
+        QVERIFY(run.desktop().callsOf("message").isEmpty());
     }
 
     // An old mock exam left running behind a new demo: each clock has its own alarm and

@@ -166,6 +166,20 @@ private slots:
         run.verifyHandOverTo("Form4", {"Form12"});
     }
 
+    // The login screens have an icon of their own, made once: one made anew for each screen
+    // built would be rendered anew each time, and pile up in Qt's pixmap cache exam by exam.
+    void everyLoginScreenShowsTheOneIcon()
+    {
+        TestRun run;
+        const QIcon icon = run.host().touch("Form44")->windowIcon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.cacheKey() != QApplication::windowIcon().cacheKey());
+        run.host().unload("Form44");
+        TestRun::flushDeletes();
+        QCOMPARE(run.host().touch("Form44")->windowIcon().cacheKey(), icon.cacheKey());
+        QCOMPARE(run.host().touch("Form12")->windowIcon().cacheKey(), icon.cacheKey());
+    }
+
     // Closing the login with the mode choice hidden behind it leaves nothing to go on from:
     // the program ends rather than linger unseen.
     void closingTheLoginLeavesNoWindowBehind()

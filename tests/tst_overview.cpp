@@ -8,7 +8,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 using namespace Trainer;
@@ -97,6 +99,31 @@ private slots:
         }
         QCOMPARE(run.host().touch("Form26")->windowTitle(),
                  QStringLiteral("全国专业技术人员计算机应用能力考试介绍"));
+
+        // Read to its end with the scroll bar: there is a vertical one and no horizontal one,
+        // and at its end the last line stands whole in the box.
+        LockedTextBox *box = viewerText(run);
+        QScrollBar *scrollBar = box->verticalScrollBar();
+        QVERIFY(scrollBar->isVisible());
+        QVERIFY(!box->horizontalScrollBar()->isVisible());
+        if (text == OverviewText::ExamContent)
+            QVERIFY2(scrollBar->maximum() > 0, "the longest text fits the box without scrolling");
+        scrollBar->triggerAction(QAbstractSlider::SliderToMaximum);
+        QTextCursor end(box->document());
+        end.movePosition(QTextCursor::End);
+        QTextCursor lineStart = end;
+        lineStart.movePosition(QTextCursor::StartOfLine);
+        // Both in the box's viewport and on the window, in the window's coordinates.
+        QWidget *viewer = run.host().touch("Form26");
+        const QRect lastLine = box->cursorRect(lineStart).united(box->cursorRect(end));
+        const QRect seen = QRect(box->viewport()->mapTo(viewer, QPoint()), box->viewport()->size())
+                               .intersected(viewer->rect());
+        const QRect lastLineSeen(box->viewport()->mapTo(viewer, lastLine.topLeft()),
+                                 lastLine.size());
+        QVERIFY2(seen.contains(lastLineSeen),
+                 qPrintable(QStringLiteral("the last line ends at %1 px, the box at %2 px")
+                                .arg(lastLineSeen.bottom())
+                                .arg(seen.bottom())));
     }
 
     void anotherTextReplacesTheTextInTheOneViewer()

@@ -1,9 +1,9 @@
 // Random users: for each of a fixed list of seeds, thousands of random events on whatever windows
-// are on screen, from the start window on, as main() starts the program. After every event the
-// program must have ended or still show a window, show only windows the host has loaded, keep
-// its numbers in range and print no Qt warning. A failing seed prints the events that led to the
-// failure; running the test again with the same seed repeats them exactly
-// (tst_soak "randomUser:seed 5").
+// are on screen, from the start window on, as main() starts the program. After every event, once
+// the event loop has finished it, the program must have ended or still show a window, show only
+// windows the host has loaded, keep its numbers in range and print no Qt warning. A failing seed
+// prints the events that led to the failure; running the test again with the same seed repeats them
+// exactly (tst_soak "randomUser:seed 5").
 
 #include "testmain.h"
 #include "testrun.h"
@@ -31,14 +31,19 @@ namespace {
 
 // Seeds and events per seed: enough that most seeds reach every window, with alarms and
 // time-outs, and short enough for a sanitized build in CI. Together they make 24,000 events in
-// about 160 program runs; every seed reaches 27 to 30 of the 30 windows, and all of them
-// together a dozen alarms and as many time-outs. The test prints these counts.
+// about 180 program runs; every seed reaches 23 to 30 of the 30 windows, and all of them
+// together two dozen alarms, about half of them with every window under the alarm closed and
+// the others running on, most to their time-out. The test prints these counts.
 constexpr quint32 Seeds[] = {1, 2, 3, 5, 8, 13, 21, 34};
 constexpr int EventsPerSeed = 3000;
 // How often an event fires a running timer, in percent; the clocks need fifty ticks for a
 // time-out, so this must be high enough for time-outs to come in most seeds.
-constexpr int TimerPercent = 30;
+constexpr int TimerPercent = 40;
 constexpr int ClosePercent = 1;
+// A candidate who sees the alarm may close every window under it by its title bar, one by one,
+// and then the alarm: on that road a button can leave nothing of the program on screen. Decided
+// once per alarm, one time in two, so that about half the alarms still run on to their time-out.
+constexpr int CloseUnderAlarmInTwo = 1;
 
 // The ways out of the program: a random user who took them as often as any other control would
 // end most runs before he reached the exam windows, so he takes them only one time in ten.
@@ -46,6 +51,7 @@ const QStringList WaysOut = {QStringLiteral("Form1.Command3"), QStringLiteral("F
 constexpr int WayOutInTen = 1;
 
 const QString TimeOutMessage = QStringLiteral("时间已到，考试结束！");
+const QString Alarm = QStringLiteral("Form17");
 
 // Notes of the offscreen platform itself, which a real display does not print.
 bool isPlatformNote(const QString &message)
@@ -80,7 +86,20 @@ struct Totals
     int runs = 0;
     int alarms = 0;
     int timeOuts = 0;
+    int closesUnderAlarm = 0;
+    int emptyScreenEnds = 0; // by a click, a key or a tick, not by a title-bar close
     QSet<QString> windows;
+
+    void add(const Totals &other)
+    {
+        events += other.events;
+        runs += other.runs;
+        alarms += other.alarms;
+        timeOuts += other.timeOuts;
+        closesUnderAlarm += other.closesUnderAlarm;
+        emptyScreenEnds += other.emptyScreenEnds;
+        windows.unite(other.windows);
+    }
 };
 
 class RandomUser
@@ -98,10 +117,13 @@ private:
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
     template <class T> T *pick(const QList<T *> &from) { return from.at(below(from.size())); }
 
+    void act();
     QWidget *randomShownWindow();
     void interact(QWidget *window);
     bool fireRandomTimer();
     void closeRandomWindow();
+    bool closeUnderTheAlarm();
+    void close(QWidget *window);
     QString fault();
     void count();
 
@@ -110,6 +132,9 @@ private:
     std::unique_ptr<TestRun> m_run;
     QStringList m_log;
     bool m_alarmShown = false;
+    bool m_alarmAnswered = false;     // whether this alarm's candidate has made his choice
+    bool m_closingUnderAlarm = false; // and closes every window under it
+    bool m_closeOrWayOut = false;     // the event may end the program by itself
 };
 
 void RandomUser::begin()
@@ -117,6 +142,8 @@ void RandomUser::begin()
     m_run = std::make_unique<TestRun>();
     m_run->start();
     m_alarmShown = false;
+    m_alarmAnswered = false;
+    m_closingUnderAlarm = false;
     ++m_totals.runs;
     m_log << QStringLiteral("-- program started");
 }
@@ -151,8 +178,7 @@ void RandomUser::interact(QWidget *window)
         return qobject_cast<LockedTextBox *>(widget) != nullptr;
     });
     if (onlyText && below(2) == 0) {
-        m_log << QStringLiteral("close %1").arg(window->objectName());
-        window->close();
+        close(window);
         return;
     }
     QWidget *target = pick(targets);
@@ -164,6 +190,7 @@ void RandomUser::interact(QWidget *window)
         target = pick(targets);
         where = window->objectName() + "." + target->objectName();
     }
+    m_closeOrWayOut = WaysOut.contains(where);
     if (auto *combo = qobject_cast<QComboBox *>(target)) {
         if (combo->count() > 0 && below(4) > 0) {
             const int index = below(combo->count());
@@ -211,14 +238,38 @@ bool RandomUser::fireRandomTimer()
 
 void RandomUser::closeRandomWindow()
 {
-    if (QWidget *window = randomShownWindow()) {
-        m_log << QStringLiteral("close %1").arg(window->objectName());
-        window->close();
-    }
+    if (QWidget *window = randomShownWindow())
+        close(window);
 }
 
-QString RandomUser::step()
+bool RandomUser::closeUnderTheAlarm()
 {
+    QStringList under = m_run->host().shownWindows();
+    if (!under.removeOne(Alarm) || under.isEmpty())
+        return false;
+    if (!m_alarmAnswered) {
+        m_alarmAnswered = true;
+        m_closingUnderAlarm = below(2) < CloseUnderAlarmInTwo;
+        m_totals.closesUnderAlarm += int(m_closingUnderAlarm);
+    }
+    if (!m_closingUnderAlarm)
+        return false;
+    close(m_run->host().touch(under.at(below(under.size()))));
+    return true;
+}
+
+// By the title-bar button.
+void RandomUser::close(QWidget *window)
+{
+    m_log << QStringLiteral("close %1").arg(window->objectName());
+    m_closeOrWayOut = true;
+    window->close();
+}
+
+void RandomUser::act()
+{
+    if (closeUnderTheAlarm())
+        return;
     const int roll = below(100);
     if (roll < ClosePercent)
         closeRandomWindow();
@@ -226,13 +277,21 @@ QString RandomUser::step()
         if (QWidget *window = randomShownWindow())
             interact(window);
     }
+}
+
+QString RandomUser::step()
+{
+    m_closeOrWayOut = false;
+    act();
     closePopups();
-    TestRun::flushDeletes();
+    TestRun::finishEvent();
     ++m_totals.events;
     if (const QString found = fault(); !found.isEmpty())
         return found;
     count();
     if (m_run->host().hasEnded()) {
+        if (!m_closeOrWayOut)
+            ++m_totals.emptyScreenEnds;
         m_log << QStringLiteral("-- program ended");
         end();
         begin();
@@ -289,9 +348,11 @@ void RandomUser::count()
     const QStringList shown = m_run->host().shownWindows();
     for (const QString &name : shown)
         m_totals.windows.insert(name);
-    const bool alarmShown = shown.contains(QStringLiteral("Form17"));
-    if (alarmShown && !m_alarmShown)
+    const bool alarmShown = shown.contains(Alarm);
+    if (alarmShown && !m_alarmShown) {
         ++m_totals.alarms;
+        m_alarmAnswered = false;
+    }
     m_alarmShown = alarmShown;
 }
 
@@ -311,11 +372,14 @@ private slots:
         for (const QString &name : run.host().registeredWindows())
             if (!m_totals.windows.contains(name))
                 missing << name;
-        qInfo("Soak: %d seeds, %d events, %d program runs, %d of %d windows reached, "
-              "%d alarms, %d time-outs; never reached: %s",
-              int(std::size(Seeds)), m_totals.events, m_totals.runs, int(m_totals.windows.size()),
-              int(run.host().registeredWindows().size()), m_totals.alarms, m_totals.timeOuts,
-              qPrintable(missing.isEmpty() ? QStringLiteral("none") : missing.join(' ')));
+        qInfo(
+            "Soak: %d seeds, %d events, %d program runs, %d of %d windows reached, "
+            "%d alarms, %d time-outs, %d alarms with every window under them closed, %d empty screens after a click or tick; "
+            "never reached: %s",
+            int(std::size(Seeds)), m_totals.events, m_totals.runs, int(m_totals.windows.size()),
+            int(run.host().registeredWindows().size()), m_totals.alarms, m_totals.timeOuts,
+            m_totals.closesUnderAlarm, m_totals.emptyScreenEnds,
+            qPrintable(missing.isEmpty() ? QStringLiteral("none") : missing.join(' ')));
     }
 
     void randomUser_data()
@@ -342,14 +406,12 @@ private slots:
                 QFAIL(qPrintable(found));
             }
         }
-        qInfo("Seed %u: %d events, %d program runs, %d windows reached, %d alarms, %d time-outs",
-              seed, totals.events, totals.runs, int(totals.windows.size()), totals.alarms,
-              totals.timeOuts);
-        m_totals.events += totals.events;
-        m_totals.runs += totals.runs;
-        m_totals.alarms += totals.alarms;
-        m_totals.timeOuts += totals.timeOuts;
-        m_totals.windows.unite(totals.windows);
+        qInfo(
+            "Seed %u: %d events, %d program runs, %d windows reached, %d alarms, %d time-outs, "
+            "%d alarms with every window under them closed, %d empty screens after a click or tick",
+            seed, totals.events, totals.runs, int(totals.windows.size()), totals.alarms,
+            totals.timeOuts, totals.closesUnderAlarm, totals.emptyScreenEnds);
+        m_totals.add(totals);
     }
 
 private:

@@ -1,3 +1,6 @@
+#include "testrun.h"
+
+#include "platform/handover.h"
 #include "platform/hostedwindow.h"
 #include "platform/recordingdesktop.h"
 #include "platform/windowhost.h"
@@ -6,12 +9,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
 using namespace Trainer;
 
+Q_DECLARE_METATYPE(HandOver)
+
 namespace {
 
-// A window that counts its loads, runs a timer from its load and can unload itself.
+// A window that counts its loads, runs a timer from its load and can unload itself; its tick
+// hands over as it is told.
 class FixtureWindow : public HostedWindow
 {
 public:
@@ -28,6 +35,7 @@ public:
             // Still inside the handler: the window must be forgotten and its timer stopped.
             m_afterUnload = !this->host().isLoaded(objectName());
         });
+        connect(timer, &QTimer::timeout, this, [this] { handOver(this->host(), m_onTick); });
     }
     void load() override
     {
@@ -35,6 +43,7 @@ public:
         findChild<QTimer *>()->start();
     }
     bool m_afterUnload = false;
+    HandOver m_onTick;
 
 private:
     int &m_loads;
@@ -160,6 +169,66 @@ private slots:
         QVERIFY(m_host->loadedWindows().isEmpty());
         QVERIFY(!timer->isActive());
         QCOMPARE(m_host->touch("FormA"), nullptr);
+    }
+
+    // Once an event is handled, nothing on screen ends the program; what one handler hides and
+    // shows in its course does not count.
+    void handlerThatLeavesNothingOnScreenEndsTheProgram_data()
+    {
+        QTest::addColumn<HandOver>("onTick");
+        QTest::addColumn<bool>("ends");
+        using Step = HandOverStep;
+        QTest::newRow("hides the last window") << HandOver{{Step::Hide, "FormA"}} << true;
+        QTest::newRow("unloads the last window") << HandOver{{Step::Unload, "FormA"}} << true;
+        QTest::newRow("hides it and shows another")
+            << HandOver{{Step::Hide, "FormA"}, {Step::Show, "FormB"}} << false;
+        QTest::newRow("shows another and unloads itself")
+            << HandOver{{Step::Show, "FormB"}, {Step::Unload, "FormA"}} << false;
+        QTest::newRow("hides it and shows it again")
+            << HandOver{{Step::Hide, "FormA"}, {Step::Show, "FormA"}} << false;
+    }
+    void handlerThatLeavesNothingOnScreenEndsTheProgram()
+    {
+        QFETCH(HandOver, onTick);
+        QFETCH(bool, ends);
+        m_host->hide("FormB");
+        m_host->show("FormA");
+        auto *window = static_cast<FixtureWindow *>(m_host->touch("FormA"));
+        window->m_onTick = onTick;
+        QTimerEvent tick(window->findChild<QTimer *>()->timerId());
+        QCoreApplication::sendEvent(window->findChild<QTimer *>(), &tick);
+        QVERIFY(!m_host->hasEnded());
+
+        TestRun::finishEvent();
+        QCOMPARE(m_host->hasEnded(), ends);
+        QCOMPARE(m_desktop->quitRequested(), ends);
+        QCOMPARE(m_host->loadedWindows().isEmpty(), ends);
+    }
+
+    // An open message box is on screen: only once it is closed does the empty screen count.
+    void messageBoxHoldsOffTheEnd()
+    {
+        m_host->show("FormA");
+        bool endedWhileOpen = true;
+        m_desktop->whileNextMessageIsOpen([this, &endedWhileOpen] {
+            m_host->unload("FormA");
+            TestRun::finishEvent();
+            endedWhileOpen = m_host->hasEnded();
+        });
+        m_host->showMessage(nullptr, {}, QStringLiteral("message"));
+        QVERIFY(!endedWhileOpen);
+        TestRun::finishEvent();
+        QVERIFY(m_host->hasEnded());
+        QVERIFY(m_desktop->quitRequested());
+    }
+
+    void lookAtTheScreenLeftQueuedGoesWithTheHost()
+    {
+        m_host->show("FormA");
+        m_host->hide("FormA");
+        m_host.reset();
+        TestRun::finishEvent();
+        QVERIFY(!m_desktop->quitRequested());
     }
 
     void closeOfAWindowThatEndsTheProgramEndsItWhateverIsLoaded()

@@ -2,7 +2,6 @@
 
 #include "common/colors.h"
 #include "common/constants.h"
-#include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "platform/handover.h"
 #include "platform/windowhost.h"
@@ -90,8 +89,7 @@ void ExamClock::timeOut()
 {
     const QString window = m_window->objectName();
     const QPointer<ExamClock> alive(this);
-    m_host.desktop().showMessage(m_window, m_mode.timeOutTitle,
-                                 QStringLiteral("时间已到，考试结束！"));
+    m_host.showMessage(m_window, m_mode.timeOutTitle, QStringLiteral("时间已到，考试结束！"));
     if (!alive)
         return;
     handOver(m_host, {{HandOverStep::Hide, window},

@@ -23,6 +23,8 @@ bool HostedWindow::event(QEvent *event)
         event->type() == QEvent::WinIdChange || event->type() == QEvent::WindowTitleChange;
     if (titleGiven && windowTitle().isEmpty() && internalWinId())
         m_host.desktop().showEmptyTitle(this);
+    if (event->type() == QEvent::Hide)
+        m_host.windowLeftScreen();
     return handled;
 }
 

@@ -140,6 +140,32 @@ void WindowHost::endProgram()
     m_desktop.quit();
 }
 
+void WindowHost::windowLeftScreen()
+{
+    if (m_ended || m_screenCheckQueued)
+        return;
+    m_screenCheckQueued = true;
+    // Queued, so that it runs when the handler that hid the window has returned.
+    QMetaObject::invokeMethod(
+        &m_screenCheck, [this] { endIfScreenEmpty(); }, Qt::QueuedConnection);
+}
+
+void WindowHost::endIfScreenEmpty()
+{
+    m_screenCheckQueued = false;
+    // An open box is on screen; when it closes, the screen is looked at again.
+    if (m_openMessages == 0 && shownWindows().isEmpty())
+        endProgram();
+}
+
+void WindowHost::showMessage(QWidget *parent, const QString &title, const QString &text)
+{
+    ++m_openMessages;
+    m_desktop.showMessage(parent, title, text);
+    --m_openMessages;
+    windowLeftScreen();
+}
+
 void WindowHost::missingControl(const QString &window, const QString &name)
 {
     qFatal("Window %s has no control %s of the kind asked for", qPrintable(window),

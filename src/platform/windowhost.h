@@ -3,6 +3,7 @@
 #include "hostedwindow.h"
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,15 @@ public:
     void endProgram();
     bool hasEnded() const { return m_ended; }
 
+    // A window of the program has gone from the screen. Once the event being handled is done,
+    // the program ends if nothing of it is left on screen and no message box is open: a user
+    // could neither see it nor end it. A window hidden and another shown by one handler is no
+    // empty screen.
+    void windowLeftScreen();
+    // A modal box with an OK button, through the desktop; returns when the user has pressed it.
+    // While it is open, the screen is not empty.
+    void showMessage(QWidget *parent, const QString &title, const QString &text);
+
     Desktop &desktop() const { return m_desktop; }
 
 private:
@@ -76,11 +86,16 @@ private:
     }
     [[noreturn]] static void missingControl(const QString &window, const QString &name);
     void destroy(HostedWindow *window);
+    void endIfScreenEmpty();
 
     Desktop &m_desktop;
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<HostedWindow>> m_loaded;
     bool m_ended = false;
+    // The receiver of the queued look at the screen: a look not yet taken goes with the host.
+    QObject m_screenCheck;
+    bool m_screenCheckQueued = false;
+    int m_openMessages = 0;
 };
 
 // Makes every window of a family known by the name its mode gives it; each is built from the

@@ -26,6 +26,14 @@ constexpr Note Notes[] = {
     {"Label5", u"说明：真正考试时请输入真实的座位号和身份证号"},
 };
 
+// Made once for the run, as the other windows' icon is: each new icon from the SVG would be
+// rendered anew for every window built with it, and kept in Qt's pixmap cache.
+const QIcon &loginIcon()
+{
+    static const QIcon icon(QStringLiteral(":/assets/login-icon.svg"));
+    return icon;
+}
+
 } // namespace
 
 const QList<LoginWindowMode> &LoginWindow::modes()
@@ -53,7 +61,7 @@ LoginWindow::LoginWindow(WindowHost &host, const LoginWindowMode &mode)
         this, {},
         {ClientPlace.x(), ClientPlace.y(), mode.clientSize.width(), mode.clientSize.height()},
         Border::FixedSingle);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/login-icon.svg")));
+    setWindowIcon(loginIcon());
 
     // Built from back to front: the picture lies behind every control.
     auto *picture = addPicture(this, QStringLiteral("Image1"), QStringLiteral(":/assets/login.svg"),

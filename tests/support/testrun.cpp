@@ -42,6 +42,12 @@ void TestRun::flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TestRun::finishEvent()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    flushDeletes();
+}
+
 void TestRun::openQuestionWindow(const QString &window)
 {
     if (window == QStringLiteral("Form16"))

@@ -63,6 +63,9 @@ public:
 
     // Lets windows unloaded during the test go for good.
     static void flushDeletes();
+    // What the event loop does once a handler has returned: the calls queued meanwhile run
+    // (among them the host's look at an empty screen), then unloaded windows go.
+    static void finishEvent();
 
 private:
     Trainer::RecordingDesktop m_desktop;

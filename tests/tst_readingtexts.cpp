@@ -21,9 +21,6 @@ struct ReadingText
     const char *window;
     const char *control;
     void (*reach)(TestRun &run);
-    // Whether a free row lies between its lines; the six exam tips fill a box without a scroll
-    // bar only in lines of the face's own height.
-    bool linesApart = true;
 };
 
 // A mock exam handed in: its result on screen.
@@ -52,8 +49,7 @@ const ReadingText ReadingTexts[] = {
      [](TestRun &run) {
          run.openQuestionWindow("Form46");
          run.click("Form46", "Command4");
-     },
-     false},
+     }},
     {"steps", "Form31", "Text1",
      [](TestRun &run) {
          run.openQuestionWindow("Form48");
@@ -174,12 +170,11 @@ int bandsOfText(const QImage &picture)
     return bands;
 }
 
-void addReadingTexts(bool onlyLinesApart = false)
+void addReadingTexts()
 {
     QTest::addColumn<int>("text");
     for (int i = 0; i < int(std::size(ReadingTexts)); ++i)
-        if (ReadingTexts[i].linesApart || !onlyLinesApart)
-            QTest::addRow("%s %s", ReadingTexts[i].window, ReadingTexts[i].name) << i;
+        QTest::addRow("%s %s", ReadingTexts[i].window, ReadingTexts[i].name) << i;
 }
 
 } // namespace
@@ -191,7 +186,7 @@ class ReadingTextsTest : public QObject
 private slots:
     void cleanup() { TestRun::flushDeletes(); }
 
-    void aFreeRowLiesBetweenAnyTwoLines_data() { addReadingTexts(true); }
+    void aFreeRowLiesBetweenAnyTwoLines_data() { addReadingTexts(); }
     // Lines that touch run together into one band of ink.
     void aFreeRowLiesBetweenAnyTwoLines()
     {

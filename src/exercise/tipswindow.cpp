@@ -1,5 +1,7 @@
 #include "tipswindow.h"
 
+#include "platform/lockedtextbox.h"
+
 namespace Trainer {
 
 namespace {
@@ -36,14 +38,11 @@ QStringList texts(std::initializer_list<const char16_t *> tips)
 
 const QList<TipsWindowMode> &TipsWindow::modes()
 {
-    using Lines = LockedTextBox::LineSpacing;
-    // Six tips fill their box, which has no scroll bar, only in lines of the face's own height.
     static const QList<TipsWindowMode> table = {
         {"Form13", Border::FixedDialog, false, QPoint(2040, 2325), QSize(4440, 4545),
-         texts({MovingTheWindow, Navigating, MarkingForPractice}), Lines::FreeRow},
+         texts({MovingTheWindow, Navigating, MarkingForPractice})},
         {"Form27", Border::FixedSingle, true, std::nullopt, QSize(4515, 4590),
-         texts({MovingTheWindow, Navigating, MarkingForExam, Redoing, InputMethod, TimeLeft}),
-         Lines::Solid},
+         texts({MovingTheWindow, Navigating, MarkingForExam, Redoing, InputMethod, TimeLeft})},
     };
     return table;
 }
@@ -62,7 +61,8 @@ TipsWindow::TipsWindow(WindowHost &host, const TipsWindowMode &mode)
     m_text = addLockedTextBox(this, QStringLiteral("Text1"), {0, 0, 4455, 4575}, false);
     // The box fills the window edge to edge, also where the window is a little wider.
     m_text->resize(m_text->size().expandedTo(size()));
-    m_text->setLineSpacing(mode.lines);
+    // Six tips fill a box without a scroll bar only when the lines between them are short.
+    m_text->setGaps(LockedTextBox::Gaps::HalfLines);
 }
 
 void TipsWindow::load()

@@ -2,7 +2,6 @@
 
 #include "platform/controls.h"
 #include "platform/hostedwindow.h"
-#include "platform/lockedtextbox.h"
 
 #include <QPoint>
 #include <QSize>
@@ -11,6 +10,8 @@
 #include <optional>
 
 namespace Trainer {
+
+class LockedTextBox;
 
 // What sets one tips window apart from the other.
 struct TipsWindowMode
@@ -21,7 +22,6 @@ struct TipsWindowMode
     std::optional<QPoint> place; // none: where the window system puts a new window
     QSize size;                  // client size in twips
     QStringList tips;            // in the order shown
-    LockedTextBox::LineSpacing lines;
 };
 
 // "操作提示": fixed tips on using a question window, one text box filling the window.

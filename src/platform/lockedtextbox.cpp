@@ -1,5 +1,7 @@
 #include "lockedtextbox.h"
 
+#include <QFontMetrics>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
@@ -13,9 +15,11 @@ constexpr qreal TextMargin = 2;
 
 // The Song face's own line is its pixel size, and its brackets and quotation marks fill it
 // from the top row to the bottom one: one row more keeps lines apart.
-qreal rowsAdded(LockedTextBox::LineSpacing spacing)
+constexpr qreal FreeRow = 1;
+
+bool holdsOnlyBlanks(const QTextBlock &block)
 {
-    return spacing == LockedTextBox::LineSpacing::FreeRow ? 1 : 0;
+    return block.text().trimmed().isEmpty();
 }
 
 } // namespace
@@ -37,15 +41,23 @@ void LockedTextBox::setValue(const QString &value)
 {
     m_value = value;
     // Each line break makes a block in the format of the block it breaks, so the whole text
-    // takes the line spacing of the first block and is laid out once. CR LF is one break.
+    // takes the line spacing of the first block. CR LF is one break. The edit block holds the
+    // layout back until the text is complete, so it is laid out once.
     QTextBlockFormat lines;
-    lines.setLineHeight(rowsAdded(m_spacing), QTextBlockFormat::LineDistanceHeight);
+    lines.setLineHeight(FreeRow, QTextBlockFormat::LineDistanceHeight);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     cursor.setBlockFormat(lines);
     cursor.insertText(value);
+    if (m_gaps == Gaps::HalfLines) {
+        QTextBlockFormat gap;
+        gap.setLineHeight(QFontMetrics(font()).height() / 2, QTextBlockFormat::FixedHeight);
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+            if (holdsOnlyBlanks(block))
+                QTextCursor(block).setBlockFormat(gap);
+    }
     cursor.endEditBlock();
     moveCursor(QTextCursor::Start);
 }

@@ -14,7 +14,8 @@
 //   cmake --build build/release --target bench_trainer
 //   build/release/bench/bench_trainer
 //   bench/run-on-x.sh :82 build/release/bench/bench_trainer
-// Google Benchmark's flags pass through; --benchmark_repetitions is 5 unless given.
+// Google Benchmark's flags pass through; --benchmark_repetitions is 5 unless given. On a busy
+// machine --benchmark_enable_random_interleaving=true spreads the load over trainer and copy alike.
 
 #include "pathtimer.h"
 #include "plaincopy.h"

@@ -1,12 +1,25 @@
 // Timings of the paths a candidate takes, each beside a baseline that does the same widget work
-// with Qt alone (the same controls and texts, built from a plain copy of the trainer's window,
-// and none of the trainer's logic), with the ratio of the medians printed at the end. The event
-// loop runs between iterations, outside the timed region, so that deferred deletions and posted
-// events do not pile up. Runs offscreen; build in release mode to measure:
+// with Qt alone (the same controls, texts and text looks, built from a plain copy of the
+// trainer's window, and none of the trainer's logic), with the ratio of the medians printed at
+// the end. A pass is timed from the click or tick until the window the path shows has been
+// painted, so the window system's expose and the paint are inside the time. Between passes,
+// untimed, the event loop runs until the screen is at rest.
+//
+// The trainer's runs keep their start window up all along, aside, as a program with no window on
+// screen ends; the copies keep a copy of it up in the same place.
+//
+// Build in release mode, then run offscreen, or on an X display under a window manager (the
+// script starts Xvfb and openbox on the display given, runs the benchmarks there, ends both):
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-//   cmake --build build/release --target bench_trainer && build/release/bench/bench_trainer
+//   cmake --build build/release --target bench_trainer
+//   build/release/bench/bench_trainer
+//   bench/run-on-x.sh :82 build/release/bench/bench_trainer
+// Google Benchmark's flags pass through; --benchmark_repetitions is 5 unless given. On a busy
+// machine --benchmark_enable_random_interleaving=true spreads the load over trainer and copy alike.
 
+#include "pathtimer.h"
 #include "plaincopy.h"
+#include "screen.h"
 
 #include "app/program.h"
 #include "bank/questionbank.h"
@@ -21,15 +34,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 #include <QTimerEvent>
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
+#include <vector>
 
 using namespace Trainer;
 
@@ -40,52 +56,6 @@ const QuestionBank &bank()
     static const QuestionBank content = QuestionBank::builtIn();
     return content;
 }
-
-// What the event loop does between two clicks.
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-template <class Work> void untimed(benchmark::State &state, Work &&work)
-{
-    state.PauseTiming();
-    work();
-    settle();
-    state.ResumeTiming();
-}
-
-int warnings = 0;
-QtMessageHandler qtHandler = nullptr;
-
-// The offscreen platform's notes that it cannot raise a window or grab the keyboard are not
-// printed: a real display does not print them, and printing inside a timed region would be
-// timed too. Any other warning is printed, and counted.
-void countWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        ++warnings;
-    qtHandler(type, context, message);
-}
-
-// A benchmark during which Qt printed a warning reports an error instead of a time.
-class NoWarnings
-{
-public:
-    explicit NoWarnings(benchmark::State &state) : m_state(state), m_before(warnings) {}
-    ~NoWarnings()
-    {
-        if (warnings != m_before)
-            m_state.SkipWithError("Qt printed a warning");
-    }
-
-private:
-    benchmark::State &m_state;
-    int m_before;
-};
 
 // A click as the user makes it, and a timer's tick as the event loop delivers it: both the
 // trainer and its baselines are reached this way.
@@ -100,13 +70,28 @@ void fire(QTimer *timer)
     QCoreApplication::sendEvent(timer, &tick);
 }
 
-// One run of the trainer, as main() makes it, but with the recording desktop.
+// A window that is up only so the screen is never empty stays in the screen's lower right
+// corner, away from the windows the paths show, so their comings and goings do not expose it.
+void putAside(QWidget *window)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.right() - window->width(), screen.bottom() - window->height());
+}
+
+// One run of the trainer, as main() makes it, but with the recording desktop. Its start window
+// stays up all along, aside: a program with no window on screen ends.
 struct TrainerRun
 {
     RecordingDesktop desktop;
     Program program{desktop, bank()};
-    WindowHost &host() { return program.host(); }
 
+    TrainerRun()
+    {
+        putAside(host().touch("Form1"));
+        host().show("Form1");
+    }
+
+    WindowHost &host() { return program.host(); }
     void click(const QString &window, const QString &control)
     {
         clickOn(host().control<QWidget>(window, control));
@@ -121,10 +106,33 @@ struct TrainerRun
 // The plain copy of a trainer window, loaded in a run of its own as its opener leaves it.
 PlainCopy copyOf(const QString &window)
 {
-    TrainerRun run;
-    run.host().touch("Form10");
-    return PlainCopy(run.host().touch(window));
+    RecordingDesktop desktop;
+    Program program(desktop, bank());
+    program.host().touch("Form10");
+    return PlainCopy(program.host().touch(window));
 }
+
+// What the window host does to show a window, with Qt alone.
+void showAsTheHostDoes(QWidget *window)
+{
+    const bool wasShown = window->isVisible();
+    window->show();
+    if (wasShown)
+        window->raise();
+    window->activateWindow();
+}
+
+// The same screen for the copies: a copy of the start window up all along, in the same place.
+struct CopyRun
+{
+    std::unique_ptr<QWidget> desk = copyOf("Form1").build();
+
+    CopyRun()
+    {
+        putAside(desk.get());
+        showAsTheHostDoes(desk.get());
+    }
+};
 
 template <class T = QWidget> T *part(QWidget *window, const QString &name)
 {
@@ -144,36 +152,43 @@ void setColour(QWidget *label, quint32 colour)
     setBackColor(label, vbColor(colour));
 }
 
+const QString &question(int number)
+{
+    return bank().mockSet(1).at(number - 1).question;
+}
+
 // --- Create and show a question window -------------------------------------------------------
 
-void CreateAndShowQuestionWindow(benchmark::State &state)
+void CreateAndShowQuestionWindow(PathTimer &path)
 {
-    NoWarnings guard(state);
     TrainerRun run;
     run.host().touch("Form10");
-    for (auto _ : state) {
-        run.host().show("Form48");
-        untimed(state, [&] {
+    for (auto _ : path) {
+        path.toPainted([&] { run.host().show("Form48"); });
+        path.untimed([&] {
             run.host().unload("Form48");
             run.host().unload("Form49");
         });
     }
 }
 
-void CreateAndShowQuestionWindowQt(benchmark::State &state)
+void CreateAndShowQuestionWindowQt(PathTimer &path)
 {
-    NoWarnings guard(state);
+    CopyRun run;
     const PlainCopy window = copyOf("Form48");
     const PlainCopy panel = copyOf("Form49");
-    const QString question = bank().mockSet(1).first().question;
-    for (auto _ : state) {
-        auto shown = window.build();
-        auto hidden = panel.build();
-        shown->setWindowFlag(Qt::WindowStaysOnTopHint);
-        part<QTextEdit>(shown.get(), "Text1")->setPlainText(question);
-        setColour(part<QLabel>(hidden.get(), "Label3"), 0x00008000);
-        shown->show();
-        untimed(state, [&] {
+    std::unique_ptr<QWidget> shown;
+    std::unique_ptr<QWidget> hidden;
+    for (auto _ : path) {
+        path.toPainted([&] {
+            shown = window.build();
+            hidden = panel.build();
+            shown->setWindowFlag(Qt::WindowStaysOnTopHint);
+            part<CopiedTextBox>(shown.get(), "Text1")->showText(question(1));
+            setColour(part(hidden.get(), "Label3"), 0x00008000);
+            showAsTheHostDoes(shown.get());
+        });
+        path.untimed([&] {
             shown.reset();
             hidden.reset();
         });
@@ -182,311 +197,327 @@ void CreateAndShowQuestionWindowQt(benchmark::State &state)
 
 // --- "下一题" -----------------------------------------------------------------------------------
 
-void NextQuestion(benchmark::State &state)
+void NextQuestion(PathTimer &path)
 {
-    NoWarnings guard(state);
     TrainerRun run;
+    run.host().touch("Form31");
     run.host().show("Form48");
-    for (auto _ : state) {
-        run.click("Form48", "Command1(0)");
-        untimed(state, [&] {
-            if (run.program.state().currentQuestion >= SetSize)
-                run.program.state().currentQuestion = 1;
-        });
+    for (auto _ : path) {
+        path.toPainted([&] { run.click("Form48", "Command1(0)"); });
+        if (run.program.state().currentQuestion >= SetSize)
+            path.untimed([&] { run.program.state().currentQuestion = 1; });
     }
 }
 
-void NextQuestionQt(benchmark::State &state)
+void NextQuestionQt(PathTimer &path)
 {
-    NoWarnings guard(state);
+    CopyRun run;
     auto window = copyOf("Form48").build();
     auto panel = copyOf("Form49").build();
     auto steps = copyOf("Form31").build();
-    window->show();
-    auto *text = part<QTextEdit>(window.get(), "Text1");
+    showAsTheHostDoes(window.get());
+    auto *text = part<CopiedTextBox>(window.get(), "Text1");
     int number = 1;
-    for (auto _ : state) {
-        clickOn(part(window.get(), "Command1(0)"));
-        steps->hide();
-        ++number;
-        text->setPlainText(bank().mockSet(1).at(number - 1).question);
-        setColour(part<QLabel>(panel.get(), numberLabelName(number)), 0x00008000);
-        untimed(state, [&] {
-            if (number >= SetSize)
-                number = 1;
+    for (auto _ : path) {
+        path.toPainted([&] {
+            clickOn(part(window.get(), "Command1(0)"));
+            steps->hide();
+            ++number;
+            text->showText(question(number));
+            setColour(part(panel.get(), numberLabelName(number)), 0x00008000);
         });
+        if (number >= SetSize)
+            path.untimed([&] { number = 1; });
     }
 }
 
 // --- A number chosen on the panel: "选题" hides the window, the number shows it again ---------
 
-void NumberClick(benchmark::State &state)
+void NumberClick(PathTimer &path)
 {
-    NoWarnings guard(state);
     TrainerRun run;
     run.host().show("Form48");
-    for (auto _ : state) {
-        untimed(state, [&] { run.click("Form48", "Command3"); });
-        run.click("Form49", numberLabelName(16));
+    for (auto _ : path) {
+        path.untimed([&] { run.click("Form48", "Command3"); });
+        path.toPainted([&] { run.click("Form49", numberLabelName(16)); });
     }
 }
 
-void NumberClickQt(benchmark::State &state)
+void NumberClickQt(PathTimer &path)
 {
-    NoWarnings guard(state);
+    CopyRun run;
     auto window = copyOf("Form48").build();
     auto panel = copyOf("Form49").build();
-    window->show();
-    const QString question = bank().mockSet(1).at(15).question;
-    for (auto _ : state) {
-        untimed(state, [&] {
+    showAsTheHostDoes(window.get());
+    for (auto _ : path) {
+        path.untimed([&] {
             clickOn(part(window.get(), "Command3"));
-            panel->show();
+            showAsTheHostDoes(panel.get());
             window->hide();
         });
-        clickOn(part(panel.get(), numberLabelName(16)));
-        part<QTextEdit>(window.get(), "Text1")->setPlainText(question);
-        window->show();
-        setColour(part<QLabel>(panel.get(), numberLabelName(16)), 0x00008000);
-        panel->hide();
+        path.toPainted([&] {
+            clickOn(part(panel.get(), numberLabelName(16)));
+            part<CopiedTextBox>(window.get(), "Text1")->showText(question(16));
+            showAsTheHostDoes(window.get());
+            setColour(part(panel.get(), numberLabelName(16)), 0x00008000);
+            panel->hide();
+        });
     }
 }
 
 // --- The mock exam's login area: the loading screen comes up, the login goes ------------------
 
-void LoginToLoadingScreen(benchmark::State &state)
+void LoginToLoadingScreen(PathTimer &path)
 {
-    NoWarnings guard(state);
     TrainerRun run;
-    for (auto _ : state) {
-        untimed(state, [&] { run.host().show("Form44"); });
-        run.click("Form44", "Image2");
-        untimed(state, [&] { run.host().unload("Form45"); });
+    for (auto _ : path) {
+        path.untimed([&] {
+            run.host().unload("Form45");
+            run.host().show("Form44");
+        });
+        path.toPainted([&] { run.click("Form44", "Image2"); });
     }
 }
 
-void LoginToLoadingScreenQt(benchmark::State &state)
+void LoginToLoadingScreenQt(PathTimer &path)
 {
-    NoWarnings guard(state);
+    CopyRun run;
     const PlainCopy login = copyOf("Form44");
     const PlainCopy loading = copyOf("Form45");
     std::unique_ptr<QWidget> shownLogin;
     std::unique_ptr<QWidget> shownLoading;
-    for (auto _ : state) {
-        untimed(state, [&] {
+    for (auto _ : path) {
+        path.untimed([&] {
+            shownLoading.reset();
             shownLogin = login.build();
-            shownLogin->show();
+            showAsTheHostDoes(shownLogin.get());
         });
-        clickOn(part(shownLogin.get(), "Image2"));
-        shownLoading = loading.build();
-        startTimer(shownLoading.get(), SplashDelayMs);
-        shownLoading->show();
-        shownLogin->hide();
-        shownLogin.release()->deleteLater();
-        untimed(state, [&] { shownLoading.reset(); });
+        path.toPainted([&] {
+            clickOn(part(shownLogin.get(), "Image2"));
+            shownLoading = loading.build();
+            startTimer(shownLoading.get(), SplashDelayMs);
+            showAsTheHostDoes(shownLoading.get());
+            shownLogin->hide();
+            shownLogin.release()->deleteLater();
+        });
     }
 }
 
 // --- The loading screen's tick: the mock exam opens on question 1 of set 1 --------------------
 
-void LoadingTickToMockExam(benchmark::State &state)
+void LoadingTickToMockExam(PathTimer &path)
 {
-    NoWarnings guard(state);
     TrainerRun run;
     run.host().touch("Form52");
-    for (auto _ : state) {
-        untimed(state, [&] { run.host().show("Form45"); });
-        run.tick("Form45");
-        untimed(state, [&] {
+    for (auto _ : path) {
+        path.untimed([&] {
             run.host().unload("Form46");
             run.host().unload("Form5");
+            run.host().show("Form45");
         });
+        path.toPainted([&] { run.tick("Form45"); });
     }
 }
 
-void LoadingTickToMockExamQt(benchmark::State &state)
+void LoadingTickToMockExamQt(PathTimer &path)
 {
-    NoWarnings guard(state);
+    CopyRun run;
     const PlainCopy loading = copyOf("Form45");
     const PlainCopy exam = copyOf("Form46");
     const PlainCopy panel = copyOf("Form5");
     auto setChoice = copyOf("Form10").build();
     auto analysis = copyOf("Form52").build();
-    const QString question = bank().mockSet(1).first().question;
     std::unique_ptr<QWidget> shownLoading;
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<QWidget> hidden;
     QTimer *delay = nullptr;
-    for (auto _ : state) {
-        untimed(state, [&] {
-            shownLoading = loading.build();
-            delay = startTimer(shownLoading.get(), SplashDelayMs);
-            shownLoading->show();
-        });
-        fire(delay);
-        delay->stop();
-        part<QComboBox>(setChoice.get(), "Combo1")->setCurrentText(setName(1));
-        setChoice->show();
-        setChoice->hide();
-        auto window = exam.build();
-        auto hidden = panel.build();
-        window->setWindowFlag(Qt::WindowStaysOnTopHint);
-        startTimer(window.get(), ClockTickMs);
-        part<QTextEdit>(window.get(), "Text1")->setPlainText(question);
-        setColour(part<QLabel>(hidden.get(), "Label3"), 0x00008000);
-        setColour(part<QLabel>(analysis.get(), "Label3"), 0x00008000);
-        window->show();
-        shownLoading->hide();
-        shownLoading.release()->deleteLater();
-        untimed(state, [&] {
+    for (auto _ : path) {
+        path.untimed([&] {
             window.reset();
             hidden.reset();
+            shownLoading = loading.build();
+            delay = startTimer(shownLoading.get(), SplashDelayMs);
+            showAsTheHostDoes(shownLoading.get());
+        });
+        path.toPainted([&] {
+            fire(delay);
+            delay->stop();
+            part<QComboBox>(setChoice.get(), "Combo1")->setCurrentText(setName(1));
+            showAsTheHostDoes(setChoice.get());
+            setChoice->hide();
+            window = exam.build();
+            hidden = panel.build();
+            window->setWindowFlag(Qt::WindowStaysOnTopHint);
+            startTimer(window.get(), ClockTickMs);
+            part<CopiedTextBox>(window.get(), "Text1")->showText(question(1));
+            setColour(part(hidden.get(), "Label3"), 0x00008000);
+            setColour(part(analysis.get(), "Label3"), 0x00008000);
+            showAsTheHostDoes(window.get());
+            shownLoading->hide();
+            shownLoading.release()->deleteLater();
         });
     }
 }
 
-// --- "交卷": the result window comes up with its count
-// --------------------------------------------
+// --- "交卷": the result window comes up with its count -----------------------------------------
 
-void HandInToResult(benchmark::State &state)
+void HandInToResult(PathTimer &path)
 {
-    NoWarnings guard(state);
     TrainerRun run;
-    run.host().show("Form46");
-    for (auto _ : state) {
-        untimed(state, [&] { run.click("Form46", "Command7"); });
-        run.click("Form50", "Command1");
-        untimed(state, [&] {
+    for (auto _ : path) {
+        path.untimed([&] {
             run.host().unload("Form51");
             run.host().show("Form46");
+            run.click("Form46", "Command7");
         });
+        path.toPainted([&] { run.click("Form50", "Command1"); });
     }
 }
 
-void HandInToResultQt(benchmark::State &state)
+void HandInToResultQt(PathTimer &path)
 {
-    NoWarnings guard(state);
+    CopyRun run;
     const PlainCopy handIn = copyOf("Form50");
     const PlainCopy result = copyOf("Form51");
     auto exam = copyOf("Form46").build();
     auto panel = copyOf("Form5").build();
-    exam->show();
     std::unique_ptr<QWidget> shownHandIn;
-    for (auto _ : state) {
-        untimed(state, [&] {
-            shownHandIn = handIn.build();
-            shownHandIn->show();
-        });
-        clickOn(part(shownHandIn.get(), "Command1"));
-        auto shown = result.build();
-        int done = 0;
-        for (int number = 1; number <= SetSize; ++number)
-            if (backColor(part<QLabel>(panel.get(), numberLabelName(number))) ==
-                vbColor(0x00008000))
-                ++done;
-        for (const char *label : {"Label2", "Label6", "Label4", "Label8"})
-            part<QLabel>(shown.get(), QString::fromLatin1(label))->setText(QString::number(done));
-        shown->show();
-        exam->hide();
-        shownHandIn->hide();
-        shownHandIn.release()->deleteLater();
-        untimed(state, [&] {
+    std::unique_ptr<QWidget> shown;
+    for (auto _ : path) {
+        path.untimed([&] {
             shown.reset();
-            exam->show();
+            showAsTheHostDoes(exam.get());
+            shownHandIn = handIn.build();
+            showAsTheHostDoes(shownHandIn.get());
+        });
+        path.toPainted([&] {
+            clickOn(part(shownHandIn.get(), "Command1"));
+            shown = result.build();
+            int done = 0;
+            for (int number = 1; number <= SetSize; ++number)
+                if (backColor(part(panel.get(), numberLabelName(number))) == vbColor(0x00008000))
+                    ++done;
+            for (const char *label : {"Label2", "Label6", "Label4", "Label8"})
+                part<QLabel>(shown.get(), QString::fromLatin1(label))
+                    ->setText(QString::number(done));
+            showAsTheHostDoes(shown.get());
+            exam->hide();
+            shownHandIn->hide();
+            shownHandIn.release()->deleteLater();
         });
     }
 }
 
 // --- A number of the analysis grid ------------------------------------------------------------
 
-void AnalysisNumberClick(benchmark::State &state)
+void AnalysisNumberClick(PathTimer &path)
 {
-    NoWarnings guard(state);
     TrainerRun run;
     run.host().show("Form46");
     run.host().show("Form52");
-    for (auto _ : state)
-        run.click("Form52", numberLabelName(7));
+    for (auto _ : path)
+        path.toPainted([&] { run.click("Form52", numberLabelName(7)); });
 }
 
-void AnalysisNumberClickQt(benchmark::State &state)
+void AnalysisNumberClickQt(PathTimer &path)
 {
-    NoWarnings guard(state);
+    CopyRun run;
     auto analysis = copyOf("Form52").build();
-    analysis->show();
+    showAsTheHostDoes(analysis.get());
     const Exercise &exercise = bank().mockSet(1).at(6);
-    for (auto _ : state) {
-        clickOn(part(analysis.get(), numberLabelName(7)));
-        part<QTextEdit>(analysis.get(), "Text1")
-            ->setPlainText(exercise.question + QStringLiteral("\n操作步骤：\n") +
-                           exercise.steps.join('\n'));
-        setColour(part<QLabel>(analysis.get(), numberLabelName(7)), 0x00008000);
+    const QString shownText =
+        exercise.question + QStringLiteral("\n操作步骤：\n") + exercise.steps.join('\n');
+    for (auto _ : path) {
+        path.toPainted([&] {
+            clickOn(part(analysis.get(), numberLabelName(7)));
+            part<CopiedTextBox>(analysis.get(), "Text1")->showText(shownText);
+            setColour(part(analysis.get(), numberLabelName(7)), 0x00008000);
+        });
     }
 }
 
 // --- Clock ticks: one that only counts, and one that also fills a cell of the bar ------------
 
+// The exam window's clock in the trainer.
+struct TrainerClock
+{
+    TrainerRun run;
+
+    TrainerClock() { run.host().show("Form46"); }
+    int minutesLeft() { return run.minutesLeft("Form46"); }
+    void restart()
+    {
+        run.host().unload("Form46");
+        run.host().show("Form46");
+    }
+    void tick() { run.tick("Form46"); }
+};
+
+// The same with Qt alone, on a copy of the exam window: each tick sets the count, and every
+// second one fills the next cell of the bar.
+struct CopiedClock
+{
+    CopyRun run;
+    const PlainCopy exam = copyOf("Form46");
+    std::unique_ptr<QWidget> window;
+    QTimer *timer = nullptr;
+    int minutes = 0;
+
+    CopiedClock() { restart(); }
+    int minutesLeft() const { return minutes; }
+    void restart()
+    {
+        window = exam.build();
+        timer = startTimer(window.get(), ClockTickMs);
+        minutes = ExamMinutes;
+        showAsTheHostDoes(window.get());
+    }
+    void tick()
+    {
+        fire(timer);
+        --minutes;
+        part<QLabel>(window.get(), "Label1")->setText(QString::number(minutes));
+        if (const int used = ExamMinutes - minutes; used % 2 == 0)
+            setColour(part(window.get(), QStringLiteral("Text2(%1)").arg(used / 2 - 1)),
+                      TimeBarColor);
+    }
+};
+
 // Times the ticks that leave an odd count (fillsCell false) or an even one (true); the others
 // run untimed, and a fresh exam window comes before the alarm.
-void clockTicks(benchmark::State &state, bool fillsCell)
+template <class Clock> void timeClockTicks(PathTimer &path, bool fillsCell)
 {
-    NoWarnings guard(state);
-    TrainerRun run;
-    run.host().show("Form46");
-    for (auto _ : state) {
-        untimed(state, [&] {
-            if (run.minutesLeft("Form46") <= AlarmMinute + 2) {
-                run.host().unload("Form46");
-                settle();
-                run.host().show("Form46");
-            }
-            const bool nextFills = (run.minutesLeft("Form46") - 1) % 2 == 0;
+    Clock clock;
+    for (auto _ : path) {
+        path.untimed([&] {
+            if (clock.minutesLeft() <= AlarmMinute + 2)
+                clock.restart();
+            const bool nextFills = (clock.minutesLeft() - 1) % 2 == 0;
             if (nextFills != fillsCell)
-                run.tick("Form46");
+                clock.tick();
         });
-        run.tick("Form46");
+        path.toPainted([&] { clock.tick(); });
     }
 }
 
-void ClockTick(benchmark::State &state)
+void ClockTick(PathTimer &path)
 {
-    clockTicks(state, false);
+    timeClockTicks<TrainerClock>(path, false);
 }
 
-void ClockTickFillingACell(benchmark::State &state)
+void ClockTickQt(PathTimer &path)
 {
-    clockTicks(state, true);
+    timeClockTicks<CopiedClock>(path, false);
 }
 
-void clockTicksQt(benchmark::State &state, bool fillsCell)
+void ClockTickFillingACell(PathTimer &path)
 {
-    NoWarnings guard(state);
-    auto exam = copyOf("Form46").build();
-    exam->show();
-    auto *count = part<QLabel>(exam.get(), "Label1");
-    QTimer *clock = startTimer(exam.get(), ClockTickMs);
-    int minutes = ExamMinutes;
-    for (auto _ : state) {
-        untimed(state, [&] {
-            if (minutes <= AlarmMinute + 2)
-                minutes = ExamMinutes;
-        });
-        fire(clock);
-        --minutes;
-        count->setText(QString::number(minutes));
-        if (fillsCell)
-            setColour(
-                part<QWidget>(exam.get(), QStringLiteral("Text2(%1)").arg((48 - minutes) / 2)),
-                TimeBarColor);
-    }
+    timeClockTicks<TrainerClock>(path, true);
 }
 
-void ClockTickQt(benchmark::State &state)
+void ClockTickFillingACellQt(PathTimer &path)
 {
-    clockTicksQt(state, false);
-}
-
-void ClockTickFillingACellQt(benchmark::State &state)
-{
-    clockTicksQt(state, true);
+    timeClockTicks<CopiedClock>(path, true);
 }
 
 void ParseAllContent(benchmark::State &state)
@@ -498,37 +529,47 @@ void ParseAllContent(benchmark::State &state)
 struct Path
 {
     const char *name;
-    void (*trainer)(benchmark::State &);
-    void (*qtOnly)(benchmark::State &);
+    const char *window; // the window the user waits to see painted
+    void (*trainer)(PathTimer &);
+    void (*qtOnly)(PathTimer &);
 };
 
 const Path Paths[] = {
-    {"CreateAndShowQuestionWindow", CreateAndShowQuestionWindow, CreateAndShowQuestionWindowQt},
-    {"NextQuestion", NextQuestion, NextQuestionQt},
-    {"NumberClick", NumberClick, NumberClickQt},
-    {"LoginToLoadingScreen", LoginToLoadingScreen, LoginToLoadingScreenQt},
-    {"LoadingTickToMockExam", LoadingTickToMockExam, LoadingTickToMockExamQt},
-    {"HandInToResult", HandInToResult, HandInToResultQt},
-    {"AnalysisNumberClick", AnalysisNumberClick, AnalysisNumberClickQt},
-    {"ClockTick", ClockTick, ClockTickQt},
-    {"ClockTickFillingACell", ClockTickFillingACell, ClockTickFillingACellQt},
+    {"CreateAndShowQuestionWindow", "Form48", CreateAndShowQuestionWindow,
+     CreateAndShowQuestionWindowQt},
+    {"NextQuestion", "Form48", NextQuestion, NextQuestionQt},
+    {"NumberClick", "Form48", NumberClick, NumberClickQt},
+    {"LoginToLoadingScreen", "Form45", LoginToLoadingScreen, LoginToLoadingScreenQt},
+    {"LoadingTickToMockExam", "Form46", LoadingTickToMockExam, LoadingTickToMockExamQt},
+    {"HandInToResult", "Form51", HandInToResult, HandInToResultQt},
+    {"AnalysisNumberClick", "Form52", AnalysisNumberClick, AnalysisNumberClickQt},
+    {"ClockTick", "Form46", ClockTick, ClockTickQt},
+    {"ClockTickFillingACell", "Form46", ClockTickFillingACell, ClockTickFillingACellQt},
 };
 
-// Prints what the console reporter prints, then each path's median beside its baseline's.
+// Prints what the console reporter prints, then each path's median beside its baseline's (the
+// one run's time when there is one repetition), and what went wrong.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // In colour on a terminal only, as Google Benchmark's own reporter.
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            const std::string &name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
+                                                  : !m_medians.contains(name))
+                m_medians[name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const
     {
-        std::printf("\n%-28s %14s %14s %8s\n", "path (median, us)", "trainer", "Qt only", "ratio");
+        std::printf("\nTo painted, %s (median, us)\n", qPrintable(QGuiApplication::platformName()));
+        std::printf("%-28s %14s %14s %8s\n", "path", "trainer", "Qt only", "ratio");
         for (const Path &path : Paths) {
             const std::string name = path.name;
             const auto trainer = m_medians.find(name + "/trainer");
@@ -538,11 +579,24 @@ public:
             std::printf("%-28s %14.1f %14.1f %8.2f\n", path.name, trainer->second, qtOnly->second,
                         trainer->second / qtOnly->second);
         }
+        for (const auto &[name, what] : PathTimer::faults())
+            std::printf("FAULT %s: %s\n", name.c_str(), what.c_str());
     }
 
 private:
     std::map<std::string, double> m_medians;
 };
+
+// The arguments with the defaults first: a flag the user gives comes later and wins.
+std::vector<char *> withDefaults(int argc, char **argv)
+{
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char *> arguments{argv[0], repetitions, aggregatesOnly};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    arguments.push_back(nullptr);
+    return arguments;
+}
 
 } // namespace
 
@@ -552,23 +606,32 @@ int main(int argc, char **argv)
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
     prepareApplication(application);
-    qtHandler = qInstallMessageHandler(countWarning);
+    PathTimer::countQtWarnings();
+    Screen screen;
 
     benchmark::RegisterBenchmark("ParseAllContent", ParseAllContent)->Unit(benchmark::kMillisecond);
     for (const Path &path : Paths) {
-        const std::string name = path.name;
         for (const auto &[suffix, function] :
-             {std::pair{"/trainer", path.trainer}, std::pair{"/qt-only", path.qtOnly}})
-            benchmark::RegisterBenchmark((name + suffix).c_str(), function)
+             {std::pair{"/trainer", path.trainer}, std::pair{"/qt-only", path.qtOnly}}) {
+            const std::string name = path.name + std::string(suffix);
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&screen, name, window = QString::fromLatin1(path.window),
+                                          function](benchmark::State &state) {
+                                             PathTimer timer(state, screen, name, window);
+                                             function(timer);
+                                         })
                 ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime()
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
+                ->UseRealTime();
+        }
     }
-    benchmark::Initialize(&argc, argv);
+    std::vector<char *> arguments = withDefaults(argc, argv);
+    int count = int(arguments.size()) - 1;
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 2;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();
-    return 0;
+    return PathTimer::faults().empty() ? 0 : 1;
 }

@@ -10,12 +10,58 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSvgWidget>
-#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+
+TextLook TextLook::of(const QTextEdit *box)
+{
+    const QTextDocument *document = box->document();
+    return {.frame = document->rootFrame()->frameFormat(),
+            .block = document->firstBlock().blockFormat(),
+            .option = document->defaultTextOption(),
+            .vertical = box->verticalScrollBarPolicy(),
+            .horizontal = box->horizontalScrollBarPolicy(),
+            .wrap = box->lineWrapMode(),
+            .interaction = box->textInteractionFlags(),
+            .richText = box->acceptRichText(),
+            .undo = document->isUndoRedoEnabled()};
+}
+
+CopiedTextBox::CopiedTextBox(const TextLook &look, QWidget *parent)
+    : QTextEdit(parent), m_look(look)
+{
+    setReadOnly(true);
+    setAcceptRichText(look.richText);
+    setTextInteractionFlags(look.interaction);
+    setVerticalScrollBarPolicy(look.vertical);
+    setHorizontalScrollBarPolicy(look.horizontal);
+    setLineWrapMode(look.wrap);
+    document()->setUndoRedoEnabled(look.undo);
+    document()->setDefaultTextOption(look.option);
+}
+
+void CopiedTextBox::showText(const QString &text)
+{
+    // One edit, so the document is laid out once, at its end.
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    setPlainText(text);
+    document()->rootFrame()->setFrameFormat(m_look.frame);
+    edit.select(QTextCursor::Document);
+    edit.setBlockFormat(m_look.block);
+    edit.endEditBlock();
+}
 
 PlainCopy::PlainCopy(const QWidget *window)
     : m_flags(window->windowFlags()), m_title(window->windowTitle()),
       m_geometry(window->geometry()), m_fixedSize(window->minimumSize() == window->maximumSize())
 {
+    if (window->testAttribute(Qt::WA_SetWindowIcon))
+        m_icon = window->windowIcon();
+    if (const QWidget *focus = window->focusWidget())
+        m_focus = focus->objectName();
     m_parts.append(takeLook(window, -1));
     for (const QObject *child : window->children())
         if (auto *widget = qobject_cast<const QWidget *>(child); widget && !widget->isWindow())
@@ -34,6 +80,13 @@ PlainCopy::Part PlainCopy::takeLook(const QWidget *widget, int parent)
         part.font = widget->font();
     if (widget->testAttribute(Qt::WA_SetPalette))
         part.palette = widget->palette();
+    part.hidden = widget->parentWidget() && !widget->isVisibleTo(widget->parentWidget());
+    if (auto *frame = qobject_cast<const QFrame *>(widget)) {
+        part.frameStyle = frame->frameStyle();
+        part.lineWidth = frame->lineWidth();
+    }
+    for (const QByteArray &name : widget->dynamicPropertyNames())
+        part.properties.append({name, widget->property(name)});
     return part;
 }
 
@@ -47,6 +100,7 @@ void PlainCopy::takeDown(const QWidget *widget, int parent)
     } else if (auto *box = qobject_cast<const QTextEdit *>(widget)) {
         part.kind = Kind::TextBox;
         part.text = box->toPlainText();
+        part.look = TextLook::of(box);
         if (auto *menu = box->findChild<QMenu *>())
             part.items << menu->title() << menu->actions().first()->text();
     } else if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
@@ -89,6 +143,8 @@ std::unique_ptr<QWidget> PlainCopy::build() const
 {
     auto window = std::make_unique<QWidget>(nullptr, m_flags);
     window->setWindowTitle(m_title);
+    if (m_icon)
+        window->setWindowIcon(*m_icon);
     window->setGeometry(m_geometry);
     if (m_fixedSize)
         window->setFixedSize(m_geometry.size());
@@ -124,9 +180,8 @@ std::unique_ptr<QWidget> PlainCopy::build() const
                 widget = new QSvgWidget(part.text, holder);
                 break;
             case Kind::TextBox: {
-                auto *box = new QTextEdit(holder);
-                box->setReadOnly(true);
-                box->setPlainText(part.text);
+                auto *box = new CopiedTextBox(*part.look, holder);
+                box->showText(part.text);
                 if (!part.items.isEmpty())
                     (new QMenu(part.items.first(), box))->addAction(part.items.last());
                 widget = box;
@@ -160,6 +215,16 @@ std::unique_ptr<QWidget> PlainCopy::build() const
             widget->setBackgroundRole(part.background);
         if (part.autoFill)
             widget->setAutoFillBackground(true);
+        if (auto *frame = qobject_cast<QFrame *>(widget); frame && part.frameStyle) {
+            frame->setFrameStyle(*part.frameStyle);
+            frame->setLineWidth(part.lineWidth);
+        }
+        for (const auto &[name, value] : part.properties)
+            widget->setProperty(name, value);
+        if (part.hidden)
+            widget->hide();
+        if (!m_focus.isEmpty() && part.name == m_focus)
+            widget->setFocus();
     }
     return window;
 }

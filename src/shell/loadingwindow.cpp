@@ -29,7 +29,6 @@ const QList<LoadingWindowMode> &LoadingWindow::modes()
          .clientSize = {12045, 9060},
          .picture = ":/assets/loading-exam.svg",
          .pictureSize = {12030, 9030},
-         .backColor = EdgeColor,
          .choosesSetOne = true,
          .afterDelay = {{Step::Show, "Form10"},
                         {Step::Hide, "Form10"},
@@ -39,7 +38,6 @@ const QList<LoadingWindowMode> &LoadingWindow::modes()
          .clientSize = {11970, 8940},
          .picture = ":/assets/loading-demo.svg",
          .pictureSize = {11925, 9045},
-         .backColor = EdgeColor,
          .afterDelay = {{Step::Show, "Form2"}, {Step::Unload, "Form14"}}},
     };
     return table;
@@ -50,8 +48,7 @@ LoadingWindow::LoadingWindow(WindowHost &host, const LoadingWindowMode &mode)
 {
     setupWindow(this, {}, {1200, 1200, mode.clientSize.width(), mode.clientSize.height()},
                 Border::None, false);
-    if (mode.backColor)
-        setBackColor(this, vbColor(*mode.backColor));
+    setBackColor(this, vbColor(EdgeColor));
     addPicture(this, QStringLiteral("Image1"), mode.picture,
                {0, 0, mode.pictureSize.width(), mode.pictureSize.height()});
 

@@ -6,8 +6,6 @@
 
 #include <QSize>
 
-#include <optional>
-
 class QTimer;
 
 namespace Trainer {
@@ -19,8 +17,6 @@ struct LoadingWindowMode
     QSize clientSize; // twips, at the place both share
     QString picture;
     QSize pictureSize; // twips
-    // Where the window is larger than its picture it shows this colour, the picture's edge.
-    std::optional<quint32> backColor;
     bool choosesSetOne = false;
     HandOver afterDelay; // once the set is chosen and the timer stopped
 };

@@ -149,7 +149,7 @@ QTimer *startTimer(QWidget *window, int interval)
 
 void setColour(QWidget *label, quint32 colour)
 {
-    setBackColor(label, vbColor(colour));
+    setBackColor(label, storedColor(colour));
 }
 
 const QString &question(int number)
@@ -395,7 +395,8 @@ void HandInToResultQt(PathTimer &path)
             shown = result.build();
             int done = 0;
             for (int number = 1; number <= SetSize; ++number)
-                if (backColor(part(panel.get(), numberLabelName(number))) == vbColor(0x00008000))
+                if (backColor(part(panel.get(), numberLabelName(number))) ==
+                    storedColor(0x00008000))
                     ++done;
             for (const char *label : {"Label2", "Label6", "Label4", "Label8"})
                 part<QLabel>(shown.get(), QString::fromLatin1(label))

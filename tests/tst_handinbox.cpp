@@ -58,7 +58,7 @@ private slots:
 
         auto *frame = run.host().control<QGroupBox>(box, "Frame1");
         QCOMPARE(frame->title(), QString());
-        QCOMPARE(backColor(frame), vbColor(0x00FFFFFF));
+        QCOMPARE(backColor(frame), storedColor(0x00FFFFFF));
         QCOMPARE(frame->pos(), TwipsRect({0, frameTop, 0, 0}).pixels().topLeft());
         const QList<std::tuple<QString, QString, TwipsRect>> controls = {
             {"Label1",
@@ -76,8 +76,8 @@ private slots:
         }
         for (const char *label : {"Label1", "Label2"}) {
             QWidget *warning = run.host().control<QWidget>(box, label);
-            QCOMPARE(warning->palette().color(QPalette::WindowText), vbColor(0x000000FF));
-            QCOMPARE(backColor(warning), vbColor(0x00FFFFFF));
+            QCOMPARE(warning->palette().color(QPalette::WindowText), storedColor(0x000000FF));
+            QCOMPARE(backColor(warning), storedColor(0x00FFFFFF));
             QCOMPARE(warning->font().family(), QStringLiteral("楷体_GB2312"));
             QCOMPARE(warning->font().pointSizeF(), 14.25);
         }

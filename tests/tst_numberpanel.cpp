@@ -53,7 +53,7 @@ private slots:
         QVERIFY(!(shown->windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(run.caption(panel, Back), QStringLiteral("返 回"));
         auto *grid = run.host().control<QGroupBox>(panel, "Frame3");
-        QCOMPARE(backColor(grid), vbColor(0x00C0FFFF));
+        QCOMPARE(backColor(grid), storedColor(0x00C0FFFF));
         for (int k = 1; k <= numbers; ++k) {
             QLabel *label = run.numberLabel(panel, k);
             QCOMPARE(label->text(), QString::number(k));

@@ -110,7 +110,7 @@ private slots:
     {
         QFETCH(quint32, stored);
         QFETCH(QColor, color);
-        QCOMPARE(vbColor(stored), color);
+        QCOMPARE(storedColor(stored), color);
     }
 
     void numberLabelNames_data()

@@ -103,7 +103,7 @@ private slots:
         workAndHandIn(run, "");
         run.verifyFixedWindow("Form51", QStringLiteral("样张"), {4050, 4440, 6120, 3480});
         auto *frame = run.host().control<QGroupBox>("Form51", "Frame1");
-        QCOMPARE(backColor(frame), vbColor(0x00FFFFFF));
+        QCOMPARE(backColor(frame), storedColor(0x00FFFFFF));
 
         constexpr quint32 Plain = 0xFFFFFFFF;
         const QList<std::tuple<QString, QString, TwipsRect, quint32>> controls = {
@@ -130,8 +130,8 @@ private slots:
             QCOMPARE(run.caption("Form51", name), caption);
             if (fore == Plain)
                 continue;
-            QCOMPARE(control->palette().color(QPalette::WindowText), vbColor(fore));
-            QCOMPARE(backColor(control), vbColor(0x00FFFFFF));
+            QCOMPARE(control->palette().color(QPalette::WindowText), storedColor(fore));
+            QCOMPARE(backColor(control), storedColor(0x00FFFFFF));
             QCOMPARE(control->font().family(), QStringLiteral("楷体_GB2312"));
             QCOMPARE(control->font().pointSizeF(), 14.25);
         }

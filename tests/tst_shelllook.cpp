@@ -227,9 +227,9 @@ private slots:
         TestRun run;
         QWidget *widget = widgetOf(run, window, control);
         if (back != NoColor)
-            QCOMPARE(backColor(widget), vbColor(back));
+            QCOMPARE(backColor(widget), storedColor(back));
         if (fore != NoColor)
-            QCOMPARE(widget->palette().color(QPalette::WindowText), vbColor(fore));
+            QCOMPARE(widget->palette().color(QPalette::WindowText), storedColor(fore));
         QCOMPARE(widget->font().family(), family);
         QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().underline(), underline);
@@ -365,8 +365,8 @@ private slots:
         const QRect button = run.host().control<QWidget>("Form6", "Image4")->geometry();
         // The knob fills the click area's middle; the corners outside the round show the window.
         QVERIFY(isRed(image.pixel(button.center().x(), button.top() + 6)));
-        QCOMPARE(QColor(image.pixel(button.topLeft() + QPoint(1, 2))), vbColor(0x0080FFFF));
-        QCOMPARE(QColor(image.pixel(button.bottomRight() - QPoint(1, 1))), vbColor(0x0080FFFF));
+        QCOMPARE(QColor(image.pixel(button.topLeft() + QPoint(1, 2))), storedColor(0x0080FFFF));
+        QCOMPARE(QColor(image.pixel(button.bottomRight() - QPoint(1, 1))), storedColor(0x0080FFFF));
     }
 
     void coverIsPlainUnderTheButtonRow()

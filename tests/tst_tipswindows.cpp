@@ -206,7 +206,7 @@ private slots:
         QVERIFY(!(viewer->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QVERIFY(!(viewer->windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(viewer->geometry(), QRect(270, 289, 531, 195));
-        QCOMPARE(backColor(viewer), vbColor(0x00C0E0FF));
+        QCOMPARE(backColor(viewer), storedColor(0x00C0E0FF));
         auto *box = run.host().control<LockedTextBox>(Viewer, "Text1");
         QCOMPARE(box->geometry(), QRect(8, 8, 513, 177));
         QVERIFY(box->isReadOnly());

@@ -11,9 +11,13 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <functional>
+
 using namespace Trainer;
 
 Q_DECLARE_METATYPE(HandOver)
+using Opener = std::function<void(Trainer::WindowHost &)>;
+Q_DECLARE_METATYPE(Opener)
 
 namespace {
 
@@ -240,9 +244,24 @@ private slots:
         QVERIFY(m_host->loadedWindows().isEmpty());
     }
 
-    void unknownWindowNameDoesNothing()
+    // A name the program has no window for is a programming error: it is logged (and the tests'
+    // runs fail on that warning), and nothing is loaded. A hand-over naming one does none of its
+    // steps rather than strand the user halfway.
+    void unknownWindowNameIsLoggedAndDoesNothing_data()
     {
-        m_host->show("Form99");
+        QTest::addColumn<Opener>("opener");
+        QTest::newRow("show") << Opener([](WindowHost &host) { host.show("Form99"); });
+        QTest::newRow("touch") << Opener(
+            [](WindowHost &host) { QCOMPARE(host.touch("Form99"), nullptr); });
+        QTest::newRow("hand-over") << Opener([](WindowHost &host) {
+            handOver(host, {{HandOverStep::Show, "Form99"}, {HandOverStep::Show, "FormA"}});
+        });
+    }
+    void unknownWindowNameIsLoggedAndDoesNothing()
+    {
+        QFETCH(Opener, opener);
+        QTest::ignoreMessage(QtWarningMsg, "No window Form99 in this program");
+        opener(*m_host);
         QVERIFY(m_host->loadedWindows().isEmpty());
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "context.h"
+#include "bank/trainercontext.h"
 
 #include "common/exercisestate.h"
 #include "platform/windowhost.h"

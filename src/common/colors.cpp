@@ -36,7 +36,7 @@ QPalette::ColorRole backRole(const QWidget *widget)
 
 } // namespace
 
-QColor vbColor(quint32 value)
+QColor storedColor(quint32 value)
 {
     if (value & 0x80000000u)
         return QApplication::palette().color(systemColorRole(value & 0xFFu));

@@ -10,13 +10,13 @@ QColor statusColor(QuestionStatus status)
 {
     switch (status) {
     case QuestionStatus::Viewed:
-        return vbColor(0x00008000);
+        return storedColor(0x00008000);
     case QuestionStatus::Marked:
-        return vbColor(0x000000FF);
+        return storedColor(0x000000FF);
     case QuestionStatus::NotViewed:
         break;
     }
-    return vbColor(0x00C0C0C0);
+    return storedColor(0x00C0C0C0);
 }
 
 QuestionStatus statusOf(const QWidget *numberLabel)

@@ -56,7 +56,7 @@ void ExamClock::buildStatusLine(QWidget *holder)
         cell->setAutoFillBackground(true);
         m_cells << cell;
     }
-    addRectangleLines(holder, 1, line.box.x, line.box.y, line.box.width, line.box.height);
+    addRectangleLines(holder, 1, line.box);
 }
 
 void ExamClock::start()
@@ -82,7 +82,7 @@ void ExamClock::fillTimeBar(int minutes)
 {
     const int used = ExamMinutes - minutes;
     if (used >= MinutesPerCell && used <= ExamMinutes && used % MinutesPerCell == 0)
-        setBackColor(m_cells.at(used / MinutesPerCell - 1), vbColor(TimeBarColor));
+        setBackColor(m_cells.at(used / MinutesPerCell - 1), storedColor(TimeBarColor));
 }
 
 void ExamClock::timeOut()

@@ -20,7 +20,7 @@ struct StatusLineLayout
     int y;
     int remainingX, countX, minuteX, clockX;
     int firstCellX;
-    TwipsRect box; // left, top, right, bottom
+    TwipsEdges box;
 };
 
 // What sets the clock of one timed window apart from the other's.

@@ -29,7 +29,7 @@ NumberGrid::NumberGrid(int count, QWidget *parent) : QGroupBox(parent)
     // one for each of the fifty labels, which a panel's first show would otherwise wait for.
     setBackgroundRole(QPalette::Base);
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, vbColor(0x00C0FFFF));
+    colours.setColor(QPalette::Base, storedColor(0x00C0FFFF));
     colours.setColor(QPalette::Window, statusColor(QuestionStatus::NotViewed));
     setPalette(colours);
     setAutoFillBackground(true);

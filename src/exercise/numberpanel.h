@@ -3,7 +3,7 @@
 #include "platform/controls.h"
 #include "platform/hostedwindow.h"
 
-#include "app/context.h"
+#include "bank/trainercontext.h"
 
 namespace Trainer {
 

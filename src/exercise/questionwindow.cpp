@@ -191,11 +191,12 @@ void QuestionWindow::buildLowerRow(QWidget *holder)
     const QuestionWindowLayout &layout = m_mode.layout;
     auto *frame = addFrame(holder, layout.lowerFrameName, {},
                            {layout.lowerFrame.x(), layout.lowerFrame.y(), 5055, 735});
-    for (const LowerButton &spec : m_mode.lowerRow == LowerRow::Exam ? ExamRow : PracticeRow) {
-        auto *button =
-            addButton(frame, QString::fromLatin1(spec.name), QString::fromUtf16(spec.caption),
-                      {spec.x, UpperRowY, 1215, ButtonHeight}, spec.backColor);
-        connect(button, &QPushButton::clicked, this, spec.action);
+    for (const LowerButton &lowerButton :
+         m_mode.lowerRow == LowerRow::Exam ? ExamRow : PracticeRow) {
+        auto *button = addButton(
+            frame, QString::fromLatin1(lowerButton.name), QString::fromUtf16(lowerButton.caption),
+            {lowerButton.x, UpperRowY, 1215, ButtonHeight}, lowerButton.backColor);
+        connect(button, &QPushButton::clicked, this, lowerButton.action);
     }
 }
 

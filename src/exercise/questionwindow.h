@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/hostedwindow.h"
 
-#include "app/context.h"
+#include "bank/trainercontext.h"
 #include "common/questionstatus.h"
 
 #include <QStringList>

@@ -37,7 +37,7 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &capt
     auto *button = place(new QPushButton(caption, parent), name, at);
     button->setAutoDefault(false);
     if (backColor) {
-        setBackColor(button, vbColor(*backColor));
+        setBackColor(button, storedColor(*backColor));
         button->setProperty(GraphicalProperty, true);
     }
     if (font)
@@ -65,9 +65,9 @@ void setUpLabel(QLabel *label, const QString &name, const TwipsRect &at, const L
                                      : Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     if (look.backColor)
-        setBackColor(label, vbColor(*look.backColor));
+        setBackColor(label, storedColor(*look.backColor));
     if (look.foreColor)
-        setForeColor(label, vbColor(*look.foreColor));
+        setForeColor(label, storedColor(*look.foreColor));
     if (look.font)
         label->setFont(*look.font);
     if (look.border)
@@ -80,7 +80,7 @@ QGroupBox *addFrame(QWidget *parent, const QString &name, const QString &caption
 {
     auto *frame = place(new QGroupBox(caption, parent), name, at);
     if (backColor)
-        setBackColor(frame, vbColor(*backColor));
+        setBackColor(frame, storedColor(*backColor));
     if (font)
         frame->setFont(*font);
     return frame;
@@ -103,8 +103,9 @@ LockedTextBox *addLockedTextBox(QWidget *parent, const QString &name, const Twip
     return box;
 }
 
-void addRectangleLines(QWidget *parent, int firstNumber, int left, int top, int right, int bottom)
+void addRectangleLines(QWidget *parent, int firstNumber, const TwipsEdges &edges)
 {
+    const auto [left, top, right, bottom] = edges;
     const TwipsRect sides[] = {
         {left, top, right - left, 15},
         {right, top, 15, bottom - top},

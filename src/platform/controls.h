@@ -57,8 +57,14 @@ QLineEdit *addTextBox(QWidget *parent, const QString &name, const TwipsRect &pla
 LockedTextBox *addLockedTextBox(QWidget *parent, const QString &name, const TwipsRect &place,
                                 bool verticalScrollBar, std::optional<QFont> font = std::nullopt);
 
-// Four drawn lines named first to first + 3 forming a rectangle between two corners.
-void addRectangleLines(QWidget *parent, int firstNumber, int left, int top, int right, int bottom);
+// A rectangle by its edges in twips, as drawn lines are given.
+struct TwipsEdges
+{
+    int left, top, right, bottom;
+};
+
+// Four drawn lines named first to first + 3 forming a rectangle.
+void addRectangleLines(QWidget *parent, int firstNumber, const TwipsEdges &edges);
 
 enum class Border
 {

@@ -12,7 +12,7 @@ void handOver(WindowHost &host, const HandOver &steps)
 {
     // A hand-over to a window this program does not have would only strand the user.
     for (const HandOverStep &step : steps)
-        if (step.kind == HandOverStep::Show && !host.isRegistered(step.window))
+        if (step.kind == HandOverStep::Show && !host.hasWindow(step.window))
             return;
     for (const HandOverStep &step : steps) {
         switch (step.kind) {

@@ -9,7 +9,6 @@
 
 namespace Trainer {
 
-// An opener may name a window this program does not have; that is told only on request.
 Q_LOGGING_CATEGORY(lcHost, "trainer.host", QtWarningMsg)
 
 WindowHost::WindowHost(Desktop &desktop) : m_desktop(desktop) {}
@@ -28,6 +27,14 @@ void WindowHost::registerWindow(const QString &name, Factory factory)
     m_factories.insert(name, std::move(factory));
 }
 
+bool WindowHost::hasWindow(const QString &name) const
+{
+    if (m_factories.contains(name))
+        return true;
+    qCWarning(lcHost, "No window %s in this program", qPrintable(name));
+    return false;
+}
+
 QStringList WindowHost::registeredWindows() const
 {
     QStringList names = m_factories.keys();
@@ -41,12 +48,9 @@ HostedWindow *WindowHost::touch(const QString &name)
         return nullptr;
     if (HostedWindow *loaded = m_loaded.value(name))
         return loaded;
-    const auto factory = m_factories.constFind(name);
-    if (factory == m_factories.constEnd()) {
-        qCDebug(lcHost, "No window %s in this program", qPrintable(name));
+    if (!hasWindow(name))
         return nullptr;
-    }
-    std::unique_ptr<HostedWindow> created = (*factory)(*this);
+    std::unique_ptr<HostedWindow> created = m_factories.value(name)(*this);
     Q_ASSERT(created->objectName() == name);
     HostedWindow *window = created.release();
     arrangeKeyboard(window);

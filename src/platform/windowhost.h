@@ -30,7 +30,9 @@ public:
     WindowHost &operator=(const WindowHost &) = delete;
 
     void registerWindow(const QString &name, Factory factory);
-    bool isRegistered(const QString &name) const { return m_factories.contains(name); }
+    // Whether the program has a window of that name. An opener that names one it does not have
+    // is a programming error: it is logged as a warning, which fails the tests.
+    bool hasWindow(const QString &name) const;
     // Every window name the program answers to, sorted.
     QStringList registeredWindows() const;
 

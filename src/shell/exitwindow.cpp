@@ -16,7 +16,7 @@ ExitWindow::ExitWindow(WindowHost &host) : HostedWindow(host, QStringLiteral("Fo
                 QStringLiteral("沐禾网——最专业的品质生活指南！美丽服装、漂亮包包、个性配饰、"
                                "健康食饮、时尚数码！"),
                 {3045, 2325, 8865, 2250}, Border::FixedSingle);
-    setBackColor(this, vbColor(0x0080FFFF));
+    setBackColor(this, storedColor(0x0080FFFF));
 
     // Built from back to front.
     auto *quit = addPicture(this, QStringLiteral("Image4"),

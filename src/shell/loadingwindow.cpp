@@ -48,7 +48,7 @@ LoadingWindow::LoadingWindow(WindowHost &host, const LoadingWindowMode &mode)
 {
     setupWindow(this, {}, {1200, 1200, mode.clientSize.width(), mode.clientSize.height()},
                 Border::None, false);
-    setBackColor(this, vbColor(EdgeColor));
+    setBackColor(this, storedColor(EdgeColor));
     addPicture(this, QStringLiteral("Image1"), mode.picture,
                {0, 0, mode.pictureSize.width(), mode.pictureSize.height()});
 

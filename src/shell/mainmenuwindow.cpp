@@ -24,7 +24,7 @@ MainMenuWindow::MainMenuWindow(WindowHost &host) : HostedWindow(host, QStringLit
     topEdge->setObjectName(QStringLiteral("Line1"));
     topEdge->setGeometry(TwipsRect{0, 0, 7920, 15}.pixels());
     setBackColor(topEdge, Qt::black);
-    addRectangleLines(this, 2, 1080, 4320, 6000, 5280);
+    addRectangleLines(this, 2, {1080, 4320, 6000, 5280});
 
     const quint32 back = 0x00FFFF80;
     const quint32 fore = 0x00800000;

@@ -33,7 +33,7 @@ SetChoiceWindow::SetChoiceWindow(WindowHost &host) : HostedWindow(host, QStringL
              {.foreColor = 0x000000FF, .font = kai(18, true)});
     addLabel(this, QStringLiteral("Label3"), QStringLiteral("模拟"), {720, 1560, 975, 495}, big);
     addLabel(this, QStringLiteral("Label4"), QStringLiteral("考试"), {720, 2160, 975, 615}, big);
-    addRectangleLines(this, 1, 600, 1440, 1800, 2760);
+    addRectangleLines(this, 1, {600, 1440, 1800, 2760});
     auto *back = addButton(this, QStringLiteral("Command1"), QStringLiteral("返回"),
                            {8880, 3120, 615, 375}, 0x000080FF, kai(9));
     connect(back, &QPushButton::clicked, this, &SetChoiceWindow::goBack);
@@ -47,7 +47,7 @@ SetChoiceWindow::SetChoiceWindow(WindowHost &host) : HostedWindow(host, QStringL
              {120, 480, 1455, 375}, white);
     addLabel(kindFrame, QStringLiteral("Label6"), QStringLiteral("上机操作"), {120, 720, 1455, 255},
              white);
-    addRectangleLines(kindFrame, 5, 120, 480, 1560, 960);
+    addRectangleLines(kindFrame, 5, {120, 480, 1560, 960});
 
     auto *setFrame = addFrame(lowerFrame, QStringLiteral("Frame3"),
                               QStringLiteral("请选择练习试题"), {2880, 240, 3135, 1335});

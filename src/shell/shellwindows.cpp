@@ -11,7 +11,7 @@
 #include "startwindow.h"
 #include "topicmenuwindow.h"
 
-#include "app/context.h"
+#include "bank/trainercontext.h"
 #include "platform/windowhost.h"
 
 namespace Trainer {

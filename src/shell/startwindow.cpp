@@ -22,7 +22,7 @@ StartWindow::StartWindow(WindowHost &host) : HostedWindow(host, QStringLiteral("
                    {3960, 6840, 2415, 255},
                    0x00FFFFFF,
                    0x00C00000});
-    addRectangleLines(this, 1, 1320, 5880, 6240, 6600);
+    addRectangleLines(this, 1, {1320, 5880, 6240, 6600});
     using Step = HandOverStep;
     addHandOverButtons(
         this, host,

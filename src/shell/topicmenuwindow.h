@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/context.h"
+#include "bank/trainercontext.h"
 #include "platform/hostedwindow.h"
 
 namespace Trainer {

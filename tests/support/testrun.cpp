@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -16,6 +17,8 @@ using namespace Trainer;
 
 TestRun::TestRun(const QuestionBank &bank) : m_program(std::make_unique<Program>(m_desktop, bank))
 {
+    // The program only logs a window name it has no window for; a test that meets one fails.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^No window .* in this program$")));
 }
 
 TestRun::~TestRun()

@@ -3,6 +3,7 @@
 #include "bank/contentparser.h"
 #include "bank/questionbank.h"
 #include "exercise/exercisewindows.h"
+#include "platform/artwork.h"
 #include "platform/classicstyle.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
@@ -11,7 +12,6 @@
 #include "shell/shellwindows.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -22,7 +22,7 @@ void prepareApplication(QApplication &application)
     QApplication::setStyle(new ClassicStyle);
     installFonts();
     installChineseTranslations(application);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
+    QApplication::setWindowIcon(artworkIcon(QStringLiteral(":/assets/icon.svg")));
     // The program decides itself when it ends; hiding the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 }

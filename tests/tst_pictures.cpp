@@ -182,9 +182,11 @@ class PicturesTest : public QObject
 private slots:
     void cleanup() { TestRun::flushDeletes(); }
 
-    // Inside its border, if it has one, a picture shows its artwork filling the control.
-    void picturesShowTheirArtwork_data() { addPictureRows(); }
-    void picturesShowTheirArtwork()
+    // Inside its border, if it has one, a picture shows its artwork filling the control. When
+    // the screen's scale then doubles, it is as sharp as its artwork drawn at the new scale, not
+    // the old image enlarged.
+    void picturesShowTheirArtworkAtEachScale_data() { addPictureRows(); }
+    void picturesShowTheirArtworkAtEachScale()
     {
         QFETCH(QString, window);
         QFETCH(QString, picture);
@@ -192,28 +194,13 @@ private slots:
         TestRun run;
         run.host().show(window);
         QWidget *control = run.host().control<QWidget>(window, picture);
-        const QImage artwork = drawnFromItsSvg(resource, control->size(), 1);
-        QCOMPARE(
-            pixelsUnlikeTheArtwork(control->grab().toImage(), artwork, control->contentsRect()), 0);
-    }
-
-    // Shown first at one scale, then at twice that: the picture is as sharp as its artwork
-    // drawn at the new scale, not the old image enlarged.
-    void picturesStaySharpAfterAChangeOfScale_data() { addPictureRows(); }
-    void picturesStaySharpAfterAChangeOfScale()
-    {
-        QFETCH(QString, window);
-        QFETCH(QString, picture);
-        QFETCH(QString, resource);
-        TestRun run;
-        run.host().show(window);
-        QWidget *control = run.host().control<QWidget>(window, picture);
-        control->grab();
-        const ScreenScale doubled(2);
-        const QImage shown = control->grab().toImage();
-        QCOMPARE(shown.devicePixelRatio(), 2.0);
-        const QImage artwork = drawnFromItsSvg(resource, control->size(), 2);
-        QCOMPARE(pixelsUnlikeTheArtwork(shown, artwork, control->contentsRect()), 0);
+        for (const qreal scale : {1.0, 2.0}) {
+            const ScreenScale screen(scale);
+            const QImage shown = control->grab().toImage();
+            QCOMPARE(shown.devicePixelRatio(), scale);
+            const QImage artwork = drawnFromItsSvg(resource, control->size(), scale);
+            QCOMPARE(pixelsUnlikeTheArtwork(shown, artwork, control->contentsRect()), 0);
+        }
     }
 
     // The login screens' picture is framed: the border lies over the picture's outermost

@@ -128,6 +128,17 @@ void showAsTheHostDoes(QWidget *window)
     window->activateWindow();
 }
 
+// What the window host does to unload a window, with Qt alone: hidden at once, deleted once the
+// event loop is back. Deleted at once instead, the window would give its memory back before the
+// next window is built, and a window's worth of fresh pages would be paid for again.
+void unloadAsTheHostDoes(std::unique_ptr<QWidget> &window)
+{
+    if (!window)
+        return;
+    window->hide();
+    window.release()->deleteLater();
+}
+
 // Sets the style the application draws with, keeping the one it had: the application deletes
 // the style it holds when another takes its place.
 void switchStyle(QStyle *style)
@@ -239,8 +250,8 @@ void CreateAndShowQuestionWindowQt(PathTimer &path)
             showAsTheHostDoes(shown.get());
         });
         path.untimed([&] {
-            shown.reset();
-            hidden.reset();
+            unloadAsTheHostDoes(shown);
+            unloadAsTheHostDoes(hidden);
         });
     }
 }
@@ -338,7 +349,7 @@ void LoginToLoadingScreenQt(PathTimer &path)
     std::unique_ptr<QWidget> shownLoading;
     for (auto _ : path) {
         path.untimed([&] {
-            shownLoading.reset();
+            unloadAsTheHostDoes(shownLoading);
             shownLogin = login.build();
             showAsTheHostDoes(shownLogin.get());
         });
@@ -347,8 +358,7 @@ void LoginToLoadingScreenQt(PathTimer &path)
             shownLoading = loading.build();
             startTimer(shownLoading.get(), SplashDelayMs);
             showAsTheHostDoes(shownLoading.get());
-            shownLogin->hide();
-            shownLogin.release()->deleteLater();
+            unloadAsTheHostDoes(shownLogin);
         });
     }
 }
@@ -383,8 +393,8 @@ void LoadingTickToMockExamQt(PathTimer &path)
     QTimer *delay = nullptr;
     for (auto _ : path) {
         path.untimed([&] {
-            window.reset();
-            hidden.reset();
+            unloadAsTheHostDoes(window);
+            unloadAsTheHostDoes(hidden);
             shownLoading = loading.build();
             delay = startTimer(shownLoading.get(), SplashDelayMs);
             showAsTheHostDoes(shownLoading.get());
@@ -403,8 +413,7 @@ void LoadingTickToMockExamQt(PathTimer &path)
             setColour(part(hidden.get(), "Label3"), 0x00008000);
             setColour(part(analysis.get(), "Label3"), 0x00008000);
             showAsTheHostDoes(window.get());
-            shownLoading->hide();
-            shownLoading.release()->deleteLater();
+            unloadAsTheHostDoes(shownLoading);
         });
     }
 }
@@ -435,7 +444,7 @@ void HandInToResultQt(PathTimer &path)
     std::unique_ptr<QWidget> shown;
     for (auto _ : path) {
         path.untimed([&] {
-            shown.reset();
+            unloadAsTheHostDoes(shown);
             showAsTheHostDoes(exam.get());
             shownHandIn = handIn.build();
             showAsTheHostDoes(shownHandIn.get());
@@ -453,8 +462,7 @@ void HandInToResultQt(PathTimer &path)
                     ->setText(QString::number(done));
             showAsTheHostDoes(shown.get());
             exam->hide();
-            shownHandIn->hide();
-            shownHandIn.release()->deleteLater();
+            unloadAsTheHostDoes(shownHandIn);
         });
     }
 }

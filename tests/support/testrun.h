@@ -13,6 +13,11 @@
 
 #include <memory>
 
+// What the demo shows in place of a question outside its five tasks.
+inline const QString DemoLimitNotice =
+    QStringLiteral("本模拟考试环境只提供了5道试题，只是为了让你熟悉一下真实的考试环境，"
+                   "更多试题进入系统去练习！");
+
 // One fresh run of the trainer for a test: its own desktop double, state and windows.
 class TestRun
 {

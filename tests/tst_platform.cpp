@@ -101,10 +101,17 @@ private slots:
         QTest::newRow("marked red") << 0x000000FFu << QColor(255, 0, 0);
         QTest::newRow("blue") << 0x00FF0000u << QColor(0, 0, 255);
         QTest::newRow("light yellow") << 0x00C0FFFFu << QColor(255, 255, 192);
-        QTest::newRow("window (system)")
-            << 0x80000005u << QApplication::palette().color(QPalette::Base);
-        QTest::newRow("button face (system)")
-            << 0x8000000Fu << QApplication::palette().color(QPalette::Button);
+        // System colours: those of the classic scheme, whatever the desktop's scheme is.
+        QTest::newRow("desktop") << 0x80000001u << QColor(0x3A, 0x6E, 0xA5);
+        QTest::newRow("window") << 0x80000005u << QColor(0xFF, 0xFF, 0xFF);
+        QTest::newRow("window text") << 0x80000008u << QColor(0, 0, 0);
+        QTest::newRow("highlight") << 0x8000000Du << QColor(0x0A, 0x24, 0x6A);
+        QTest::newRow("button face") << 0x8000000Fu << QColor(0xD4, 0xD0, 0xC8);
+        QTest::newRow("grey text") << 0x80000011u << QColor(0x80, 0x80, 0x80);
+        QTest::newRow("inactive caption text") << 0x80000013u << QColor(0xD4, 0xD0, 0xC8);
+        QTest::newRow("dark shadow") << 0x80000015u << QColor(0x40, 0x40, 0x40);
+        QTest::newRow("info back") << 0x80000018u << QColor(0xFF, 0xFF, 0xE1);
+        QTest::newRow("menu bar") << 0x8000001Eu << QColor(0xD4, 0xD0, 0xC8);
     }
     void storedColoursBecomeQColors()
     {

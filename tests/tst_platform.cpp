@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -179,6 +181,44 @@ private slots:
                  qPrintable(QStringLiteral("%1 px wide, the title needs %2 px")
                                 .arg(box->width())
                                 .arg(titleBar)));
+    }
+
+    void messageBoxTextStandsAtTheBoxMargin_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("asWideAsItsText");
+        QTest::newRow("demo time-out: as wide as the program's title") << QString() << false;
+        QTest::newRow("mock exam time-out: as wide as its text") << QStringLiteral("提示") << true;
+    }
+    // As the desktop lays out a box without an icon: the text starts at the box's margin, and a
+    // box as wide as its text leaves the same margin after it.
+    void messageBoxTextStandsAtTheBoxMargin()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, asWideAsItsText);
+        const QString text = QStringLiteral("时间已到，考试结束！");
+        QtDesktop desktop(ProgramTitle);
+        const std::unique_ptr<QMessageBox> box = desktop.messageBox(nullptr, title, text);
+        box->show();
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        const QRect shown = QStyle::alignedRect(
+            label->layoutDirection(), label->alignment(),
+            QSize(label->fontMetrics().horizontalAdvance(text), label->fontMetrics().height()),
+            label->contentsRect());
+        const int before = label->mapTo(box.get(), shown.topLeft()).x();
+        const int after = box->width() - 1 - label->mapTo(box.get(), shown.topRight()).x();
+        const QString where =
+            QStringLiteral("%1 px before the text, %2 px after it, a margin of %3")
+                .arg(before)
+                .arg(after)
+                .arg(box->layout()->contentsMargins().left());
+        QVERIFY2(before == box->layout()->contentsMargins().left(), qPrintable(where));
+        if (asWideAsItsText)
+            QVERIFY2(after == before, qPrintable(where));
+        else
+            QVERIFY2(after > before, qPrintable(where));
     }
 
     void brokenContentStopsTheStartWithAPlainMessage()

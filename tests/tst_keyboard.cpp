@@ -34,9 +34,10 @@ const WindowKeys Windows[] = {
     {"Form6", {}},
     {"Form43", {"Option1(0)", "Command4", "Command1"}},
     {"Form10", {"Combo1", "Command2", "Command1"}},
+    // The chapters are numbered down the columns: Tab follows their numbers, then "返回".
     {"Form47",
-     {"Command1", "Command4", "Command6", "Command2", "Command9", "Command8", "Command3",
-      "Command5", "Command7"}},
+     {"Command1", "Command2", "Command3", "Command4", "Command9", "Command5", "Command6",
+      "Command8", "Command7"}},
     {"Form44", {"Text1", "Text2"}},
     {"Form12", {"Text1", "Text2"}},
     {"Form45", {}},

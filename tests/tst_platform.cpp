@@ -170,12 +170,12 @@ private slots:
                                                          .arg(left)
                                                          .arg(right)));
 
-        // The title in the desktop's title face, bold, with at least the window's icon and its
-        // close button beside it.
+        // The title in the desktop's title face, bold, centred across the bar: on either side of
+        // it room for three buttons and their gaps, each button about as wide as the bar is high.
         QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         caption.setBold(true);
         const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
-        const int titleBar = QFontMetrics(caption).horizontalAdvance(box->windowTitle()) + 2 * bar;
+        const int titleBar = QFontMetrics(caption).horizontalAdvance(box->windowTitle()) + 7 * bar;
         const int screen = box->screen()->availableGeometry().width();
         QVERIFY2(box->width() >= qMin(titleBar, screen),
                  qPrintable(QStringLiteral("%1 px wide, the title needs %2 px")
@@ -186,17 +186,22 @@ private slots:
     void messageBoxTextStandsAtTheBoxMargin_data()
     {
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("asWideAsItsText");
-        QTest::newRow("demo time-out: as wide as the program's title") << QString() << false;
-        QTest::newRow("mock exam time-out: as wide as its text") << QStringLiteral("提示") << true;
+        const QString timeOut = QStringLiteral("时间已到，考试结束！");
+        QTest::newRow("demo time-out") << QString() << timeOut << false;
+        QTest::newRow("mock exam time-out") << QStringLiteral("提示") << timeOut << false;
+        QTest::newRow("a text wider than its title")
+            << QStringLiteral("提示") << timeOut.repeated(3) << true;
     }
     // As the desktop lays out a box without an icon: the text starts at the box's margin, and a
-    // box as wide as its text leaves the same margin after it.
+    // box as wide as its text leaves the same margin after it. A box that its title widens has
+    // the room to spare after the text.
     void messageBoxTextStandsAtTheBoxMargin()
     {
         QFETCH(QString, title);
+        QFETCH(QString, text);
         QFETCH(bool, asWideAsItsText);
-        const QString text = QStringLiteral("时间已到，考试结束！");
         QtDesktop desktop(ProgramTitle);
         const std::unique_ptr<QMessageBox> box = desktop.messageBox(nullptr, title, text);
         box->show();
@@ -207,18 +212,16 @@ private slots:
             label->layoutDirection(), label->alignment(),
             QSize(label->fontMetrics().horizontalAdvance(text), label->fontMetrics().height()),
             label->contentsRect());
+        const int margin = box->layout()->contentsMargins().left();
         const int before = label->mapTo(box.get(), shown.topLeft()).x();
         const int after = box->width() - 1 - label->mapTo(box.get(), shown.topRight()).x();
         const QString where =
             QStringLiteral("%1 px before the text, %2 px after it, a margin of %3")
                 .arg(before)
                 .arg(after)
-                .arg(box->layout()->contentsMargins().left());
-        QVERIFY2(before == box->layout()->contentsMargins().left(), qPrintable(where));
-        if (asWideAsItsText)
-            QVERIFY2(after == before, qPrintable(where));
-        else
-            QVERIFY2(after > before, qPrintable(where));
+                .arg(margin);
+        QVERIFY2(before == margin, qPrintable(where));
+        QVERIFY2(asWideAsItsText ? after == margin : after > margin, qPrintable(where));
     }
 
     void brokenContentStopsTheStartWithAPlainMessage()

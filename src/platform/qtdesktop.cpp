@@ -35,13 +35,16 @@ xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
 }
 
 // The width of a title bar that shows a window's whole title: the title in the desktop's title
-// face, bold, beside the window's icon and its buttons, each about as wide as the bar is high.
+// face, bold, centred across the bar, clear of the window's icon on one side and of up to three
+// buttons and the gaps between them on the other, each about as wide as the bar is high.
 int titleBarWidth(const QWidget *window)
 {
+    constexpr int BarsBesideTheTitle = 7;
     QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     caption.setBold(true);
     const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    return QFontMetrics(caption).horizontalAdvance(window->windowTitle()) + 4 * bar;
+    return QFontMetrics(caption).horizontalAdvance(window->windowTitle()) +
+           BarsBesideTheTitle * bar;
 }
 
 // Qt sets the text of a box without an icon in from the box's margin, as if after an icon; the

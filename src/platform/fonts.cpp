@@ -1,6 +1,9 @@
 #include "fonts.h"
 
+#include "mainlandmarks.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -46,9 +49,15 @@ bool drawnFromStrike(const QFont &font)
 
 void installFonts()
 {
-    for (const Substitution &substitution : Substitutions)
-        QFont::insertSubstitution(QString::fromUtf16(substitution.windowsFace),
-                                  QString::fromUtf16(substitution.installedFace));
+    // The marks come first, the stand-in draws every other character.
+    const bool marks =
+        QFontDatabase::addApplicationFontFromData(mainlandMarksFace(QFont(SongStandIn))) >= 0;
+    for (const Substitution &substitution : Substitutions) {
+        QStringList faces{QString::fromUtf16(substitution.installedFace)};
+        if (marks && faces.first() == SongStandIn)
+            faces.prepend(mainlandMarksFamily());
+        QFont::insertSubstitutions(QString::fromUtf16(substitution.windowsFace), faces);
+    }
     QApplication::setFont(face(SongFace, 9));
 }
 

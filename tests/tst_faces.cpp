@@ -1,0 +1,196 @@
+#include "testmain.h"
+#include "testrun.h"
+
+#include "platform/fonts.h"
+#include "platform/mainlandmarks.h"
+#include "platform/windowhost.h"
+#include "shell/overviewtexts.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QSet>
+
+using namespace Trainer;
+
+// The faces and their lines as this screen draws them. The suite runs twice: at a scale factor
+// of 1, where the Song face is drawn from its bitmaps, and at 2, where it is drawn smooth.
+
+namespace {
+
+const QString SongStandIn = QStringLiteral("AR PL UMing CN");
+
+qreal scale()
+{
+    return qApp->devicePixelRatio();
+}
+
+bool drawnFromBitmaps()
+{
+    return scale() == 1;
+}
+
+// The Song stand-in itself at the size and with the rendering of a "宋体" face.
+QFont standInLike(const QFont &song)
+{
+    QFont font(SongStandIn);
+    font.setPixelSize(QFontInfo(song).pixelSize());
+    font.setStyleStrategy(song.styleStrategy());
+    return font;
+}
+
+// Every character the program's texts hold, and the marks.
+QString everyCharacter()
+{
+    QSet<QChar> characters;
+    const auto take = [&characters](const QString &text) {
+        for (const QChar c : text)
+            characters.insert(c);
+    };
+    const QuestionBank &bank = TestRun::builtInBank();
+    const auto takeAll = [&take](const ExerciseList &exercises) {
+        for (const Exercise &exercise : exercises) {
+            take(exercise.question);
+            for (const QString &step : exercise.steps)
+                take(step);
+        }
+    };
+    for (int set = 1; set <= SetCount; ++set)
+        takeAll(bank.mockSet(set));
+    for (int chapter = 1; chapter <= ChapterCount; ++chapter)
+        takeAll(bank.chapter(chapter));
+    takeAll(bank.demoTasks());
+    for (const OverviewText text : {OverviewText::ExamIntro, OverviewText::ExamContent,
+                                    OverviewText::StudyMethod, OverviewText::ExamTips})
+        for (const QString &line : overviewLines(text))
+            take(line);
+    take(QStringLiteral("，。、．；：！？"));
+    QString all;
+    for (const QChar c : characters)
+        if (c.isPrint())
+            all += c;
+    return all;
+}
+
+} // namespace
+
+class FacesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { TestRun::flushDeletes(); }
+
+    void marksSitWhereMainlandTextHasThem_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("low");
+        for (const double points : {9.0, 12.0}) {
+            for (const char16_t mark : {u'，', u'。', u'、'})
+                QTest::addRow("%g pt %s", points, qPrintable(QString(QChar(mark))))
+                    << points << QString(QChar(mark)) << true;
+            for (const char16_t mark : {u'：', u'；', u'！', u'？'})
+                QTest::addRow("%g pt %s", points, qPrintable(QString(QChar(mark))))
+                    << points << QString(QChar(mark)) << false;
+        }
+    }
+    // Mainland text sets the marks in the left half of their cell, stops and commas in its
+    // lower half, at every size and scale; at the sizes with bitmaps they are crisp and black.
+    void marksSitWhereMainlandTextHasThem()
+    {
+        QFETCH(double, points);
+        QFETCH(QString, mark);
+        QFETCH(bool, low);
+        const QFont song = face(QStringLiteral("宋体"), points);
+        const QFontMetricsF metrics(song);
+        const QString before = QStringLiteral("考");
+        const QRectF cell(metrics.horizontalAdvance(before), 0, metrics.horizontalAdvance(mark),
+                          metrics.ascent() + metrics.descent());
+        QImage picture((QSizeF(3 * cell.width(), cell.height()) * scale()).toSize(),
+                       QImage::Format_RGB32);
+        picture.setDevicePixelRatio(scale());
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setFont(song);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(0, metrics.ascent()), before + mark + before);
+        painter.end();
+
+        const QRectF inDevice(cell.topLeft() * scale(), cell.size() * scale());
+        int inkPixels = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (drawnFromBitmaps())
+                    QVERIFY2(pixel == Qt::white || pixel == Qt::black,
+                             qPrintable(QStringLiteral("grey at (%1, %2)").arg(x).arg(y)));
+                if (pixel == Qt::white || !inDevice.contains(x + 0.5, y + 0.5))
+                    continue;
+                ++inkPixels;
+                const QPointF at = QPointF(x + 0.5, y + 0.5) - inDevice.topLeft();
+                QVERIFY2(at.x() < inDevice.width() / 2,
+                         qPrintable(QStringLiteral("ink at (%1, %2) of the cell").arg(x).arg(y)));
+                if (low)
+                    QVERIFY2(
+                        at.y() > inDevice.height() / 2,
+                        qPrintable(QStringLiteral("ink at (%1, %2) of the cell").arg(x).arg(y)));
+            }
+        QVERIFY(inkPixels > 0);
+    }
+
+    void songFaceMeasuresAsItsStandIn_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::newRow("9 pt") << 9.0;
+        QTest::newRow("12 pt") << 12.0;
+    }
+    // Latin letters and digits stay half a Chinese character wide and the marks a whole one, so
+    // every text keeps its width, its line breaks and its lines.
+    void songFaceMeasuresAsItsStandIn()
+    {
+        QFETCH(double, points);
+        const QFont song = face(QStringLiteral("宋体"), points);
+        const QFontMetricsF metrics(song);
+        const QFontMetricsF standIn(standInLike(song));
+        for (const QChar c : everyCharacter())
+            QVERIFY2(metrics.horizontalAdvance(c) == standIn.horizontalAdvance(c),
+                     qPrintable(QStringLiteral("\"%1\" is %2 px wide, in the stand-in %3 px")
+                                    .arg(c)
+                                    .arg(metrics.horizontalAdvance(c))
+                                    .arg(standIn.horizontalAdvance(c))));
+        QCOMPARE(metrics.ascent(), standIn.ascent());
+        QCOMPARE(metrics.descent(), standIn.descent());
+        QCOMPARE(metrics.height(), standIn.height());
+        QCOMPARE(metrics.underlinePos(), standIn.underlinePos());
+        QCOMPARE(metrics.lineWidth(), standIn.lineWidth());
+    }
+
+    // Every control that draws Song text, in every window, takes the marks from the marks face
+    // and every other character from the stand-in.
+    void everySongControlDrawsTheMarks()
+    {
+        TestRun run;
+        int songControls = 0;
+        for (const QString &window : run.host().registeredWindows()) {
+            QWidget *shown = run.host().touch(window);
+            for (const QWidget *control : shown->findChildren<QWidget *>()) {
+                if (control->font().family() != QStringLiteral("宋体"))
+                    continue;
+                ++songControls;
+                const QString name = window + "." + control->objectName();
+                QVERIFY2(facesDrawing(control->font(), QStringLiteral("，。、：")) ==
+                             QStringList{mainlandMarksFamily().toLower()},
+                         qPrintable(name));
+                QVERIFY2(facesDrawing(control->font(), QStringLiteral("考试 Word 2003")) ==
+                             QStringList{SongStandIn.toLower()},
+                         qPrintable(name));
+            }
+        }
+        QVERIFY(songControls > 100);
+    }
+
+};
+
+TRAINER_TEST_MAIN(FacesTest)
+#include "tst_faces.moc"

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSet>
 
 using namespace Trainer;
@@ -70,6 +71,24 @@ QString everyCharacter()
         if (c.isPrint())
             all += c;
     return all;
+}
+
+// The rows (in device pixels) of a picture that carry anything but its background.
+QList<int> rowsWithInk(const QImage &picture, QRgb background)
+{
+    QList<int> rows;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != background) {
+                rows << y;
+                break;
+            }
+    return rows;
+}
+
+QImage grabbed(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -190,6 +209,35 @@ private slots:
         QVERIFY(songControls > 100);
     }
 
+    void descriptionLinesStayApart_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("practice") << "Option1(0)" << 2;
+        QTest::newRow("exam") << "Option1(1)" << 3;
+    }
+    // The mode description's lines touch neither the label's border nor each other.
+    void descriptionLinesStayApart()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, lines);
+        TestRun run;
+        run.host().show("Form43");
+        run.click("Form43", option);
+        auto *description = run.host().control<QLabel>("Form43", "Label2");
+        const QRect inside = description->contentsRect();
+        const QImage picture =
+            grabbed(description).copy(QRect(inside.topLeft() * scale(), inside.size() * scale()));
+        const QRgb background = picture.pixel(picture.width() - 1, picture.height() / 2);
+        const QList<int> rows = rowsWithInk(picture, background);
+        QVERIFY(!rows.isEmpty());
+        QVERIFY2(rows.first() > 0, "the first line touches the top border");
+        QVERIFY2(rows.last() < picture.height() - 1, "the last line touches the bottom border");
+        int bands = 1;
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            bands += rows.at(i) > rows.at(i - 1) + 1;
+        QCOMPARE(bands, lines);
+    }
 };
 
 TRAINER_TEST_MAIN(FacesTest)

@@ -45,10 +45,10 @@ private slots:
                               << "Noto Sans CJK SC";
         QTest::newRow("楷体_GB2312") << "楷体_GB2312"
                                      << "考试模式，。"
-                                     << "AR PL UKai CN";
+                                     << "AR PL KaitiM GB";
         QTest::newRow("华文新魏") << "华文新魏"
                                   << "学习累了，上沐禾网逛逛吧！"
-                                  << "AR PL UKai CN";
+                                  << "AR PL KaitiM GB";
     }
     void windowsFacesMapToInstalledFaces()
     {

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRadioButton>
 #include <QSet>
 
 using namespace Trainer;
@@ -71,6 +70,15 @@ QString everyCharacter()
         if (c.isPrint())
             all += c;
     return all;
+}
+
+// How far each pixel is from the background towards the ink: 0 for background, 1 for ink.
+qreal inkAt(QRgb pixel, QRgb background, QRgb ink)
+{
+    const auto distance = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+    };
+    return qreal(distance(pixel, background)) / distance(ink, background);
 }
 
 // The rows (in device pixels) of a picture that carry anything but its background.
@@ -207,6 +215,46 @@ private slots:
             }
         }
         QVERIFY(songControls > 100);
+    }
+
+    // The count of the exam clock is bold Song at every scale: its strokes carry two thirds as
+    // much ink again as the same count in the regular face (the toolkit's own emboldening adds
+    // a little over half at a scale factor of 2).
+    void clockCountIsBoldSong()
+    {
+        TestRun run;
+        run.openQuestionWindow("Form46");
+        auto *count = run.host().control<QLabel>("Form46", "Label1");
+        QVERIFY(count->font().bold());
+        QCOMPARE(facesDrawing(count->font(), count->text()), QStringList{SongStandIn.toLower()});
+        const QRgb background = count->palette().color(QPalette::Window).rgb();
+        const QRgb ink = count->palette().color(QPalette::WindowText).rgb();
+        const auto weight = [count, background, ink] {
+            const QImage picture = grabbed(count);
+            qreal sum = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    sum += inkAt(picture.pixel(x, y), background, ink);
+            return sum / (scale() * scale());
+        };
+        const qreal bold = weight();
+        // The strokes are solid: copies drawn two device pixels apart would leave a pale pixel
+        // between two dark ones in every row of every stroke.
+        const QImage picture = grabbed(count);
+        int pale = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 1; x + 1 < picture.width(); ++x)
+                pale += inkAt(picture.pixel(x - 1, y), background, ink) > 0.7 &&
+                        inkAt(picture.pixel(x, y), background, ink) < 0.6 &&
+                        inkAt(picture.pixel(x + 1, y), background, ink) > 0.7;
+        QVERIFY2(pale < 10, qPrintable(QStringLiteral("%1 pale pixels inside strokes").arg(pale)));
+        QFont regular = count->font();
+        regular.setBold(false);
+        count->setFont(regular);
+        const qreal thin = weight();
+        QVERIFY2(
+            3 * bold >= 5 * thin,
+            qPrintable(QStringLiteral("bold %1, regular %2 pixels of ink").arg(bold).arg(thin)));
     }
 
     void descriptionLinesStayApart_data()

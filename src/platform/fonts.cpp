@@ -107,4 +107,15 @@ int baselineDepth(const QFont &font)
     return freeRow + int(std::ceil(0.9 * pixels));
 }
 
+bool drawnBoldByHand(const QFont &font)
+{
+    if (!font.bold())
+        return false;
+    const QString family = QFontInfo(font).family();
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::none_of(styles.cbegin(), styles.cend(), [&family](const QString &style) {
+        return QFontDatabase::weight(family, style) >= QFont::Bold;
+    });
+}
+
 } // namespace Trainer

@@ -21,4 +21,8 @@ int lineHeight(const QFont &font);
 // How far below the top of such a line its baseline lies.
 int baselineDepth(const QFont &font);
 
+// A bold font whose face has no bold of its own: the desktop draws it by drawing the regular
+// characters again a pixel to the right.
+bool drawnBoldByHand(const QFont &font);
+
 } // namespace Trainer

@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSet>
+#include <QtMath>
 
 using namespace Trainer;
 
@@ -94,9 +95,39 @@ QList<int> rowsWithInk(const QImage &picture, QRgb background)
     return rows;
 }
 
+// The part of a control that controls in front of it cover, in its own coordinates.
+QRegion coveredPart(const QWidget *control)
+{
+    QRegion covered;
+    const QObjectList siblings = control->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size(); ++i) {
+        const auto *front = qobject_cast<const QWidget *>(siblings.at(i));
+        if (front && front->isVisible())
+            covered |= front->geometry().intersected(control->geometry());
+    }
+    return covered.translated(-control->pos());
+}
+
 QImage grabbed(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The ink of a label's text in device pixels: its own picture beside the same label without
+// text.
+QList<QPoint> inkOfText(QLabel *label)
+{
+    const QImage withText = grabbed(label);
+    const QString text = label->text();
+    label->setText({});
+    const QImage without = grabbed(label);
+    label->setText(text);
+    QList<QPoint> ink;
+    for (int y = 0; y < withText.height(); ++y)
+        for (int x = 0; x < withText.width(); ++x)
+            if (withText.pixel(x, y) != without.pixel(x, y))
+                ink << QPoint(x, y);
+    return ink;
 }
 
 } // namespace
@@ -255,6 +286,40 @@ private slots:
         QVERIFY2(
             3 * bold >= 5 * thin,
             qPrintable(QStringLiteral("bold %1, regular %2 pixels of ink").arg(bold).arg(thin)));
+    }
+
+    void linkCaptionsShowWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("start, web") << "Form1"
+                                    << "Label2";
+        QTest::newRow("start, mail") << "Form1"
+                                     << "Label3";
+        QTest::newRow("menu, web") << "Form59"
+                                   << "Label2";
+        QTest::newRow("menu, mail") << "Form59"
+                                    << "Label5";
+    }
+    // No character of a link caption lies under the control beside it.
+    void linkCaptionsShowWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        TestRun run;
+        run.host().show(window);
+        auto *link = run.host().control<QLabel>(window, label);
+        const QRegion covered = coveredPart(link);
+        const QList<QPoint> ink = inkOfText(link);
+        QVERIFY(!ink.isEmpty());
+        for (const QPoint &at : ink) {
+            // The logical pixel that holds the device pixel.
+            const QPoint logical(qFloor(at.x() / scale()), qFloor(at.y() / scale()));
+            QVERIFY2(!covered.contains(logical),
+                     qPrintable(QStringLiteral("ink at (%1, %2) lies under a control")
+                                    .arg(logical.x())
+                                    .arg(logical.y())));
+        }
     }
 
     void descriptionLinesStayApart_data()

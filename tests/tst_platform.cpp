@@ -4,6 +4,7 @@
 #include "common/colors.h"
 #include "common/numberlabels.h"
 #include "platform/fonts.h"
+#include "platform/mainlandmarks.h"
 #include "platform/qtdesktop.h"
 #include "shell/programtitle.h"
 
@@ -30,27 +31,38 @@ private slots:
     void windowsFacesMapToInstalledFaces_data()
     {
         QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("installed");
+        // The Song stand-in draws every character but the marks that mainland text places
+        // differently; those come from a face made of its own marks.
         QTest::newRow("宋体") << "宋体"
+                              << "考试“选题” Word 2003"
                               << "AR PL UMing CN";
+        QTest::newRow("宋体, marks") << "宋体"
+                                     << "，。、．；：！？" << mainlandMarksFamily();
         QTest::newRow("黑体") << "黑体"
+                              << "考点，Word"
                               << "Noto Sans CJK SC";
         QTest::newRow("楷体_GB2312") << "楷体_GB2312"
-                                     << "AR PL UKai CN";
+                                     << "考试模式，。"
+                                     << "AR PL KaitiM GB";
         QTest::newRow("华文新魏") << "华文新魏"
-                                  << "AR PL UKai CN";
+                                  << "学习累了，上沐禾网逛逛吧！"
+                                  << "AR PL KaitiM GB";
     }
     void windowsFacesMapToInstalledFaces()
     {
         QFETCH(QString, face);
+        QFETCH(QString, text);
         QFETCH(QString, installed);
-        QCOMPARE(QFontInfo(Trainer::face(face, 12)).family(), installed);
+        QCOMPARE(facesDrawing(Trainer::face(face, 12), text), QStringList{installed.toLower()});
     }
 
     void defaultFaceIsSetExplicitly()
     {
         QCOMPARE(QApplication::font().family(), QStringLiteral("宋体"));
-        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("AR PL UMing CN"));
+        QCOMPARE(facesDrawing(QApplication::font(), QStringLiteral("考试 Word")),
+                 QStringList{QStringLiteral("ar pl uming cn")});
         QCOMPARE(QApplication::font().pointSize(), 9);
     }
 

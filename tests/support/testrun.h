@@ -7,6 +7,7 @@
 #include "platform/lockedtextbox.h"
 #include "platform/recordingdesktop.h"
 
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QStringList>
@@ -80,6 +81,9 @@ private:
 // Whether a picture draws an outline exactly along the edges of an area: the middle pixel of
 // each edge is clearly darker than its neighbours just outside and just inside.
 bool outlinesArea(const QImage &picture, const QRect &area);
+
+// The installed faces that draw a text in a font, in lower case, each once, in order.
+QStringList facesDrawing(const QFont &font, const QString &text);
 
 // A bank whose sets and chapters are small made-up exercises, for sizes the real one lacks.
 Trainer::QuestionBank fixtureBank(const QList<int> &chapterSizes);

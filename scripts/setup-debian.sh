@@ -7,7 +7,7 @@ packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
     libxkbcommon-dev libxcb1-dev
-    fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
+    fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fonts-arphic-gkai00mp
     libbenchmark-dev
 )
 

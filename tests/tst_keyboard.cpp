@@ -34,9 +34,10 @@ const WindowKeys Windows[] = {
     {"Form6", {}},
     {"Form43", {"Option1(0)", "Command4", "Command1"}},
     {"Form10", {"Combo1", "Command2", "Command1"}},
+    // The chapters are numbered down the columns: Tab follows their numbers, then "返回".
     {"Form47",
-     {"Command1", "Command4", "Command6", "Command2", "Command9", "Command8", "Command3",
-      "Command5", "Command7"}},
+     {"Command1", "Command2", "Command3", "Command4", "Command9", "Command5", "Command6",
+      "Command8", "Command7"}},
     {"Form44", {"Text1", "Text2"}},
     {"Form12", {"Text1", "Text2"}},
     {"Form45", {}},
@@ -115,6 +116,57 @@ QStringList tabThrough(const QWidget *window, qsizetype controls,
     return reached;
 }
 
+// A window with a button in focus, reached as a user reaches it, and what a press of that button
+// leaves on screen.
+struct EnterCase
+{
+    const char *name;
+    // Opened as their openers open them, in this order; none: the program's start.
+    QStringList opened;
+    // Then clicked, each "window.control".
+    QStringList clicks;
+    const char *window;
+    // Tab presses from the control the window opens with to the button.
+    int tabs;
+    const char *button;
+    QStringList shownAfter;
+    QStringList unloadedAfter;
+};
+
+const EnterCase EnterCases[] = {
+    {"start window", {}, {}, "Form1", 0, "Command4", {"Form59"}, {"Form1"}},
+    {"main menu", {}, {"Form1.Command4"}, "Form59", 0, "Command1", {"Form4"}, {}},
+    {"mode choice",
+     {},
+     {"Form1.Command4", "Form59.Command2"},
+     "Form43",
+     1,
+     "Command4",
+     {"Form10"},
+     {}},
+    {"set choice",
+     {},
+     {"Form1.Command4", "Form59.Command2", "Form43.Command4"},
+     "Form10",
+     1,
+     "Command2",
+     {"Form48"},
+     {}},
+    {"hand-in box",
+     {"Form46"},
+     {"Form46.Command7"},
+     "Form50",
+     0,
+     "Command1",
+     {"Form51"},
+     {"Form50"}},
+    {"alarm", {"Form46", "Form17"}, {}, "Form17", 0, "Command1", {"Form46"}, {"Form17"}},
+    {"mock-exam panel", {"Form46"}, {"Form46.Command3"}, "Form5", 0, "Command5", {"Form46"}, {}},
+    {"practice panel", {"Form48"}, {"Form48.Command3"}, "Form49", 0, "Command5", {"Form48"}, {}},
+    {"key-point panel", {"Form16"}, {"Form16.Command3"}, "Form3", 0, "Command5", {"Form16"}, {}},
+    {"demo panel", {"Form2"}, {"Form2.Command3"}, "Form30", 0, "Command5", {"Form2"}, {}},
+};
+
 void addEveryWindow()
 {
     QTest::addColumn<QString>("window");
@@ -176,6 +228,48 @@ private slots:
                 unseen << control->objectName();
         });
         QCOMPARE(unseen.join(QLatin1Char(' ')), QString());
+    }
+
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        for (int row = 0; row < int(std::size(EnterCases)); ++row) {
+            QTest::addRow("%s, Return", EnterCases[row].name)
+                << row << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+            QTest::addRow("%s, keypad Enter", EnterCases[row].name)
+                << row << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        }
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        const EnterCase &test = EnterCases[row];
+        TestRun run;
+        if (test.opened.isEmpty())
+            run.start();
+        for (const QString &window : test.opened)
+            run.openQuestionWindow(window);
+        for (const QString &click : test.clicks)
+            run.click(click.section('.', 0, 0), click.section('.', 1));
+        TestRun::finishEvent();
+
+        const QString window = QString::fromLatin1(test.window);
+        QVERIFY2(run.host().isShown(window), qPrintable(window + " is not on screen"));
+        QWidget *widget = run.host().touch(window);
+        QApplication::setActiveWindow(widget);
+        for (int i = 0; i < test.tabs; ++i)
+            press(Qt::Key_Tab);
+        QCOMPARE(focusedControl(widget), QString::fromLatin1(test.button));
+        press(Qt::Key(key), modifiers);
+        TestRun::finishEvent();
+
+        QCOMPARE(run.shown(), test.shownAfter);
+        for (const QString &window : test.unloadedAfter)
+            QVERIFY2(!run.host().isLoaded(window), qPrintable(window + " is still loaded"));
     }
 };
 

@@ -61,7 +61,7 @@ private slots:
                  (TwipsRect{0, 0, pictureSize.width(), pictureSize.height()}.pixels()));
         auto *timer = window->findChild<QTimer *>("Timer1");
         QVERIFY(timer->isActive());
-        QCOMPARE(timer->interval(), SplashDelayMs);
+        QCOMPARE(timer->interval(), 3000);
     }
 
     // Each picture differs from its window by a few pixels: the demo's is 7 px taller and 3 px

@@ -3,7 +3,6 @@
 
 #include "bank/loaders.h"
 #include "common/colors.h"
-#include "exercise/demonotice.h"
 #include "platform/windowhost.h"
 
 #include <QGroupBox>
@@ -153,7 +152,7 @@ private slots:
         run.click("Form2", Choose);
         run.clickNumber("Form30", number);
         QCOMPARE(run.shown(), QStringList{"Form2"});
-        QCOMPARE(run.text("Form2"), demoLimitNotice());
+        QCOMPARE(run.text("Form2"), DemoLimitNotice);
         QCOMPARE(run.status("Form30", number), QuestionStatus::NotViewed);
         QCOMPARE(run.current(), 2);
         run.click("Form2", "Command6"); // redo shows the question on record again

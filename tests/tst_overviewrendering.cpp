@@ -1,10 +1,11 @@
 #include "testmain.h"
+#include "testrun.h"
 
 #include "platform/fonts.h"
+#include "platform/mainlandmarks.h"
 #include "shell/overviewtexts.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QSet>
 
@@ -30,9 +31,16 @@ class OverviewRenderingTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The table's characters are drawn by the Song stand-in, whose Latin letters are half as
+    // wide as its Chinese characters, or by the face of its marks.
     void defaultFaceResolves()
     {
-        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("AR PL UMing CN"));
+        QString table;
+        for (const QString &line : subjectTable())
+            table += line;
+        QStringList faces = facesDrawing(QApplication::font(), table);
+        faces.removeAll(mainlandMarksFamily().toLower());
+        QCOMPARE(faces, QStringList{QStringLiteral("ar pl uming cn")});
     }
 
     void everyCharacterTakesOneOrTwoColumns()

@@ -4,6 +4,7 @@
 #include "common/colors.h"
 #include "common/numberlabels.h"
 #include "platform/fonts.h"
+#include "platform/mainlandmarks.h"
 #include "platform/qtdesktop.h"
 #include "shell/programtitle.h"
 
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -28,27 +31,38 @@ private slots:
     void windowsFacesMapToInstalledFaces_data()
     {
         QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("installed");
+        // The Song stand-in draws every character but the marks that mainland text places
+        // differently; those come from a face made of its own marks.
         QTest::newRow("宋体") << "宋体"
+                              << "考试“选题” Word 2003"
                               << "AR PL UMing CN";
+        QTest::newRow("宋体, marks") << "宋体"
+                                     << "，。、．；：！？" << mainlandMarksFamily();
         QTest::newRow("黑体") << "黑体"
+                              << "考点，Word"
                               << "Noto Sans CJK SC";
         QTest::newRow("楷体_GB2312") << "楷体_GB2312"
-                                     << "AR PL UKai CN";
+                                     << "考试模式，。"
+                                     << "AR PL KaitiM GB";
         QTest::newRow("华文新魏") << "华文新魏"
-                                  << "AR PL UKai CN";
+                                  << "学习累了，上沐禾网逛逛吧！"
+                                  << "AR PL KaitiM GB";
     }
     void windowsFacesMapToInstalledFaces()
     {
         QFETCH(QString, face);
+        QFETCH(QString, text);
         QFETCH(QString, installed);
-        QCOMPARE(QFontInfo(Trainer::face(face, 12)).family(), installed);
+        QCOMPARE(facesDrawing(Trainer::face(face, 12), text), QStringList{installed.toLower()});
     }
 
     void defaultFaceIsSetExplicitly()
     {
         QCOMPARE(QApplication::font().family(), QStringLiteral("宋体"));
-        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("AR PL UMing CN"));
+        QCOMPARE(facesDrawing(QApplication::font(), QStringLiteral("考试 Word")),
+                 QStringList{QStringLiteral("ar pl uming cn")});
         QCOMPARE(QApplication::font().pointSize(), 9);
     }
 
@@ -101,10 +115,17 @@ private slots:
         QTest::newRow("marked red") << 0x000000FFu << QColor(255, 0, 0);
         QTest::newRow("blue") << 0x00FF0000u << QColor(0, 0, 255);
         QTest::newRow("light yellow") << 0x00C0FFFFu << QColor(255, 255, 192);
-        QTest::newRow("window (system)")
-            << 0x80000005u << QApplication::palette().color(QPalette::Base);
-        QTest::newRow("button face (system)")
-            << 0x8000000Fu << QApplication::palette().color(QPalette::Button);
+        // System colours: those of the classic scheme, whatever the desktop's scheme is.
+        QTest::newRow("desktop") << 0x80000001u << QColor(0x3A, 0x6E, 0xA5);
+        QTest::newRow("window") << 0x80000005u << QColor(0xFF, 0xFF, 0xFF);
+        QTest::newRow("window text") << 0x80000008u << QColor(0, 0, 0);
+        QTest::newRow("highlight") << 0x8000000Du << QColor(0x0A, 0x24, 0x6A);
+        QTest::newRow("button face") << 0x8000000Fu << QColor(0xD4, 0xD0, 0xC8);
+        QTest::newRow("grey text") << 0x80000011u << QColor(0x80, 0x80, 0x80);
+        QTest::newRow("inactive caption text") << 0x80000013u << QColor(0xD4, 0xD0, 0xC8);
+        QTest::newRow("dark shadow") << 0x80000015u << QColor(0x40, 0x40, 0x40);
+        QTest::newRow("info back") << 0x80000018u << QColor(0xFF, 0xFF, 0xE1);
+        QTest::newRow("menu bar") << 0x8000001Eu << QColor(0xD4, 0xD0, 0xC8);
     }
     void storedColoursBecomeQColors()
     {
@@ -161,17 +182,58 @@ private slots:
                                                          .arg(left)
                                                          .arg(right)));
 
-        // The title in the desktop's title face, bold, with at least the window's icon and its
-        // close button beside it.
+        // The title in the desktop's title face, bold, centred across the bar: on either side of
+        // it room for three buttons and their gaps, each button about as wide as the bar is high.
         QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         caption.setBold(true);
         const int bar = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
-        const int titleBar = QFontMetrics(caption).horizontalAdvance(box->windowTitle()) + 2 * bar;
+        const int titleBar = QFontMetrics(caption).horizontalAdvance(box->windowTitle()) + 7 * bar;
         const int screen = box->screen()->availableGeometry().width();
         QVERIFY2(box->width() >= qMin(titleBar, screen),
                  qPrintable(QStringLiteral("%1 px wide, the title needs %2 px")
                                 .arg(box->width())
                                 .arg(titleBar)));
+    }
+
+    void messageBoxTextStandsAtTheBoxMargin_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("asWideAsItsText");
+        const QString timeOut = QStringLiteral("时间已到，考试结束！");
+        QTest::newRow("demo time-out") << QString() << timeOut << false;
+        QTest::newRow("mock exam time-out") << QStringLiteral("提示") << timeOut << false;
+        QTest::newRow("a text wider than its title")
+            << QStringLiteral("提示") << timeOut.repeated(3) << true;
+    }
+    // As the desktop lays out a box without an icon: the text starts at the box's margin, and a
+    // box as wide as its text leaves the same margin after it. A box that its title widens has
+    // the room to spare after the text.
+    void messageBoxTextStandsAtTheBoxMargin()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(bool, asWideAsItsText);
+        QtDesktop desktop(ProgramTitle);
+        const std::unique_ptr<QMessageBox> box = desktop.messageBox(nullptr, title, text);
+        box->show();
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        const QRect shown = QStyle::alignedRect(
+            label->layoutDirection(), label->alignment(),
+            QSize(label->fontMetrics().horizontalAdvance(text), label->fontMetrics().height()),
+            label->contentsRect());
+        const int margin = box->layout()->contentsMargins().left();
+        const int before = label->mapTo(box.get(), shown.topLeft()).x();
+        const int after = box->width() - 1 - label->mapTo(box.get(), shown.topRight()).x();
+        const QString where =
+            QStringLiteral("%1 px before the text, %2 px after it, a margin of %3")
+                .arg(before)
+                .arg(after)
+                .arg(margin);
+        QVERIFY2(before == margin, qPrintable(where));
+        QVERIFY2(asWideAsItsText ? after == margin : after > margin, qPrintable(where));
     }
 
     void brokenContentStopsTheStartWithAPlainMessage()

@@ -4,7 +4,6 @@
 #include "bank/loaders.h"
 #include "common/setnames.h"
 #include "common/twips.h"
-#include "exercise/demonotice.h"
 #include "platform/fonts.h"
 #include "platform/windowhost.h"
 
@@ -252,10 +251,10 @@ private slots:
         QCOMPARE(run.text("Form2"), run.questionText(5));
         run.click("Form2", Next);
         QCOMPARE(run.current(), 6);
-        QCOMPARE(run.text("Form2"), demoLimitNotice());
+        QCOMPARE(run.text("Form2"), DemoLimitNotice);
         run.click("Form2", "Command6"); // redo
         run.click("Form2", Mark);
-        QCOMPARE(run.text("Form2"), demoLimitNotice());
+        QCOMPARE(run.text("Form2"), DemoLimitNotice);
         QCOMPARE(run.status("Form30", 5), QuestionStatus::Viewed);
         for (int k = 6; k <= 40; ++k)
             QCOMPARE(run.status("Form30", k), QuestionStatus::NotViewed);
@@ -393,11 +392,18 @@ private slots:
     void keyPointReturnEmptiesTheTables()
     {
         TestRun run;
+        // Every slot holds a text from earlier exercises, above the chapter's 36 as well.
+        for (int k = 1; k <= MaxQuestionNumber; ++k) {
+            run.state().questionText.set(k, QStringLiteral("早先的第%1题").arg(k));
+            run.state().solutionSteps.set(k, QStringLiteral("早先的第%1题的步骤").arg(k));
+        }
         run.openQuestionWindow("Form16");
+        QCOMPARE(run.questionText(37), QStringLiteral("早先的第37题"));
         run.click("Form16", "Command4");
         QCOMPARE(run.current(), 0);
         for (int k = 1; k <= MaxQuestionNumber; ++k)
-            QVERIFY(run.questionText(k).isEmpty() && run.solutionSteps(k).isEmpty());
+            QVERIFY2(run.questionText(k).isEmpty() && run.solutionSteps(k).isEmpty(),
+                     qPrintable(QStringLiteral("slot %1 still holds a text").arg(k)));
         QVERIFY(!run.host().isLoaded("Form16"));
         QVERIFY(!run.host().isLoaded("Form3"));
     }
@@ -429,6 +435,19 @@ private slots:
         menu->actions().first()->trigger();
         menu->close();
         QCOMPARE(run.text(window), run.questionText(1));
+    }
+
+    // A right press while another button is held is no plain right click: no menu opens.
+    void rightPressWithAnotherButtonHeldOpensNoMenu()
+    {
+        TestRun run;
+        run.openQuestionWindow("Form48");
+        QWidget *viewport = run.host().control<LockedTextBox>("Form48", "Text1")->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
     void demoTextKeepsTheStandardContextMenu()

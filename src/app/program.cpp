@@ -2,6 +2,7 @@
 
 #include "bank/contentparser.h"
 #include "bank/questionbank.h"
+#include "common/systemcolors.h"
 #include "exercise/exercisewindows.h"
 #include "platform/artwork.h"
 #include "platform/classicstyle.h"
@@ -20,6 +21,8 @@ namespace Trainer {
 void prepareApplication(QApplication &application)
 {
     QApplication::setStyle(new ClassicStyle);
+    // The colours of the desktop the windows were drawn for, not those of the user's scheme.
+    QApplication::setPalette(systemPalette());
     installFonts();
     installChineseTranslations(application);
     QApplication::setWindowIcon(artworkIcon(QStringLiteral(":/assets/icon.svg")));

@@ -16,8 +16,8 @@ namespace Trainer {
 class Desktop;
 class QuestionBank;
 
-// Fonts, Qt's Chinese texts, style, icon and title: what every run of the windows needs,
-// in the program, its tests and its benchmarks alike.
+// Fonts, Qt's Chinese texts, style, palette, icon and title: what every run of the windows
+// needs, in the program, its tests and its benchmarks alike.
 void prepareApplication(QApplication &application);
 
 // The content in a folder, the built-in one by default, and the overview texts; if any of it

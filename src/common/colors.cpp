@@ -1,31 +1,13 @@
 #include "colors.h"
 
-#include <QApplication>
+#include "systemcolors.h"
+
 #include <QPalette>
 #include <QWidget>
 
 namespace Trainer {
 
 namespace {
-
-QPalette::ColorRole systemColorRole(quint32 index)
-{
-    switch (index) {
-    case 0x05: // window
-        return QPalette::Base;
-    case 0x08: // window text
-    case 0x12: // button text
-        return QPalette::WindowText;
-    case 0x0D: // highlight
-        return QPalette::Highlight;
-    case 0x0E: // highlight text
-        return QPalette::HighlightedText;
-    case 0x11: // grey text
-        return QPalette::PlaceholderText;
-    default: // button face, inactive caption text and the other light surfaces
-        return QPalette::Button;
-    }
-}
 
 // The role a control fills its background with: a button's face, a label's or a frame's
 // window colour, or whatever role the control was given.
@@ -39,7 +21,7 @@ QPalette::ColorRole backRole(const QWidget *widget)
 QColor storedColor(quint32 value)
 {
     if (value & 0x80000000u)
-        return QApplication::palette().color(systemColorRole(value & 0xFFu));
+        return systemColor(value & 0xFFu);
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 

@@ -8,7 +8,7 @@ class QWidget;
 namespace Trainer {
 
 // Turns a stored colour &H00BBGGRR& into a QColor. A value &H800000nn& names the desktop's
-// system colour nn, which maps to the matching role of the application palette.
+// system colour nn: its colour in the classic scheme (systemColor()).
 QColor storedColor(quint32 value);
 
 // Back and fore colours of a control, kept in its palette so tests and styles read one place.

@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace Trainer {
 
@@ -48,7 +49,13 @@ void drawInOriginalLines(QPainter *painter, const QRect &rect, int flags, const 
 {
     const QFont font = painter->font();
     const int line = lineHeight(font);
-    QTextLayout layout(text, font, painter->device());
+    // Bold drawn by hand: the regular characters again at every device pixel up to one pixel to
+    // the right, the same weight at every scale. The toolkit's own emboldening is as strong as
+    // the face is large in its own pixels, a quarter as strong at a scale factor of 2.
+    const bool byHand = drawnBoldByHand(font);
+    QFont regular = font;
+    regular.setBold(!byHand && font.bold());
+    QTextLayout layout(text, regular, painter->device());
     QTextOption option(QStyle::visualAlignment(Qt::LeftToRight, Qt::Alignment(flags)) &
                        Qt::AlignHorizontal_Mask);
     option.setWrapMode(flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
@@ -68,7 +75,9 @@ void drawInOriginalLines(QPainter *painter, const QRect &rect, int flags, const 
         top = rect.bottom() + 1 - height;
     else if (flags & Qt::AlignVCenter)
         top = rect.top() + (rect.height() - height) / 2;
-    layout.draw(painter, QPointF(rect.left(), top));
+    const int steps = byHand ? qCeil(painter->device()->devicePixelRatioF()) : 0;
+    for (int step = 0; step <= steps; ++step)
+        layout.draw(painter, QPointF(rect.left() + (steps ? qreal(step) / steps : 0), top));
 }
 
 QFont fontOf(const QWidget *widget)

@@ -4,6 +4,8 @@
 #include "windowhost.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace Trainer {
 
@@ -33,6 +35,20 @@ void HostedWindow::closeEvent(QCloseEvent *event)
     // The host decides what a close means; the widget itself is never closed by Qt.
     event->ignore();
     m_host.closeByUser(objectName());
+}
+
+void HostedWindow::keyPressEvent(QKeyEvent *event)
+{
+    // On the desktop these windows come from, Enter presses the focused button as Space does.
+    // Qt's buttons take Enter only when they are default buttons, which the classic style draws
+    // with a narrower bevel, so a focused button passes Enter up to its window, and it lands here.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && button && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace Trainer

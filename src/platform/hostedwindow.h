@@ -24,6 +24,7 @@ protected:
     WindowHost &host() const { return m_host; }
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     WindowHost &m_host;

@@ -8,6 +8,8 @@ namespace Trainer {
 
 namespace {
 
+const char *const TabNumberProperty = "tabNumber";
+
 bool takesTabFocus(const QWidget *widget)
 {
     return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
@@ -41,15 +43,39 @@ QList<QWidget *> controlsInReadingOrder(QWidget *window)
     return controls;
 }
 
+// The numbered controls in the order of their numbers, each in a place one of them held.
+void followNumbers(QList<QWidget *> &controls)
+{
+    QList<qsizetype> places;
+    QList<QWidget *> numbered;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        if (controls.at(i)->property(TabNumberProperty).isValid()) {
+            places << i;
+            numbered << controls.at(i);
+        }
+    }
+    std::stable_sort(numbered.begin(), numbered.end(), [](QWidget *a, QWidget *b) {
+        return a->property(TabNumberProperty).toInt() < b->property(TabNumberProperty).toInt();
+    });
+    for (qsizetype i = 0; i < places.size(); ++i)
+        controls[places.at(i)] = numbered.at(i);
+}
+
 } // namespace
 
 void arrangeKeyboard(QWidget *window)
 {
-    const QList<QWidget *> controls = controlsInReadingOrder(window);
+    QList<QWidget *> controls = controlsInReadingOrder(window);
+    followNumbers(controls);
     for (qsizetype i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls.at(i - 1), controls.at(i));
     if (!window->focusWidget() && !controls.isEmpty())
         controls.first()->setFocus();
+}
+
+void setTabNumber(QWidget *control, int number)
+{
+    control->setProperty(TabNumberProperty, number);
 }
 
 } // namespace Trainer

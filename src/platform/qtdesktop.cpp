@@ -56,13 +56,32 @@ const TitleAtoms &titleAtoms(xcb_connection_t *connection)
 }
 
 // The width of a title bar that shows a window's whole title: the title in the desktop's title
-// face, bold, beside the window's icon and its buttons, each about as wide as the bar is high.
+// face, bold, centred across the bar, clear of the window's icon on one side and of up to three
+// buttons and the gaps between them on the other, each about as wide as the bar is high.
 int titleBarWidth(const QWidget *window)
 {
+    constexpr int BarsBesideTheTitle = 7;
     QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     caption.setBold(true);
     const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    return QFontMetrics(caption).horizontalAdvance(window->windowTitle()) + 4 * bar;
+    return QFontMetrics(caption).horizontalAdvance(window->windowTitle()) +
+           BarsBesideTheTitle * bar;
+}
+
+// Qt sets the text of a box without an icon in from the box's margin, as if after an icon; the
+// desktop's box starts it at the margin, and leaves as much room after it as before. The indent
+// stays, without width, for the row under the text it holds open.
+void setTextAtTheMargin(QGridLayout *grid)
+{
+    QLayoutItem *indent = grid->itemAtPosition(0, 0);
+    QLayoutItem *text = grid->itemAtPosition(0, 1);
+    if (!indent || !indent->spacerItem() || !text || !text->widget())
+        return;
+    const QSize room = indent->sizeHint();
+    indent->spacerItem()->changeSize(0, room.height(), QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QWidget *label = text->widget();
+    grid->removeWidget(label);
+    grid->addWidget(label, 0, 0, 1, grid->columnCount());
 }
 
 } // namespace
@@ -130,9 +149,10 @@ std::unique_ptr<QMessageBox> QtDesktop::messageBox(QWidget *parent, const QStrin
     auto box =
         std::make_unique<QMessageBox>(QMessageBox::NoIcon, title.isEmpty() ? m_programTitle : title,
                                       text, QMessageBox::Ok, parent);
+    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    setTextAtTheMargin(grid);
     // The box takes the width its layout needs at the least: a row as wide as the title bar
     // needs widens it.
-    auto *grid = qobject_cast<QGridLayout *>(box->layout());
     const QMargins margins = grid->contentsMargins();
     const QScreen *screen = parent ? parent->screen() : box->screen();
     const int width = qMin(titleBarWidth(box.get()), screen->availableGeometry().width()) -

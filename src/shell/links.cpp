@@ -44,13 +44,17 @@ ClickableLabel *addLinkLabel(QWidget *parent, const QString &name, const QString
     auto *label = addClickableLabel(parent, name, caption, place, look, Qt::PointingHandCursor);
     label->setWordWrap(false);
     // The addresses are longer than the ones these places were made for: the characters move
-    // closer together, each keeping its shape (a bitmap has no narrower form).
-    const qreal room = label->contentsRect().width();
+    // closer together, each keeping its shape (a bitmap has no narrower form), until the last
+    // one, and the underline with it, ends before the label's last pixel column. The control
+    // beside the label covers that column; a bitmap character leaves it free by itself, but a
+    // smooth outline fills its character's width to the end.
+    const qreal room = label->contentsRect().width() - 1;
     const qreal needed = QFontMetricsF(label->font()).horizontalAdvance(caption);
-    if (needed > room) {
+    if (needed > room && caption.size() > 1) {
         QFont closer = label->font();
-        // In whole 64ths of a pixel, the unit Qt keeps it in, rounded to the closer side.
-        const qreal spacing = std::floor(64 * (room - needed) / caption.size()) / 64;
+        // In whole 64ths of a pixel, the unit Qt keeps it in, rounded to the closer side. The
+        // spacing after the last character moves nothing.
+        const qreal spacing = std::floor(64 * (room - needed) / (caption.size() - 1)) / 64;
         closer.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         label->setFont(closer);
     }

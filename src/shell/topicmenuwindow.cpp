@@ -2,6 +2,7 @@
 
 #include "bank/loaders.h"
 #include "platform/handover.h"
+#include "platform/keyboardorder.h"
 #include "platform/windowhost.h"
 
 #include <QGroupBox>
@@ -45,6 +46,7 @@ TopicMenuWindow::TopicMenuWindow(WindowHost &host, const TrainerContext &context
         auto *button =
             addButton(frame, QString::fromLatin1(entry.name), QString::fromUtf16(entry.caption),
                       {entry.x, entry.y, 2295, 615}, 0x0000FFFF);
+        setTabNumber(button, chapter);
         connect(button, &QPushButton::clicked, this, [&context, chapter] {
             openChapter(context.host, context.state, context.bank, chapter);
         });

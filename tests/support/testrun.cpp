@@ -7,9 +7,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -166,6 +168,21 @@ bool outlinesArea(const QImage &picture, const QRect &area)
             return false;
     }
     return true;
+}
+
+QStringList facesDrawing(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QString face = run.rawFont().familyName().toLower();
+        if (!faces.contains(face))
+            faces << face;
+    }
+    return faces;
 }
 
 ExerciseList fixtureExercises(const QString &tag, int count)

@@ -7,11 +7,17 @@
 #include "platform/lockedtextbox.h"
 #include "platform/recordingdesktop.h"
 
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QStringList>
 
 #include <memory>
+
+// What the demo shows in place of a question outside its five tasks.
+inline const QString DemoLimitNotice =
+    QStringLiteral("本模拟考试环境只提供了5道试题，只是为了让你熟悉一下真实的考试环境，"
+                   "更多试题进入系统去练习！");
 
 // One fresh run of the trainer for a test: its own desktop double, state and windows.
 class TestRun
@@ -75,6 +81,9 @@ private:
 // Whether a picture draws an outline exactly along the edges of an area: the middle pixel of
 // each edge is clearly darker than its neighbours just outside and just inside.
 bool outlinesArea(const QImage &picture, const QRect &area);
+
+// The installed faces that draw a text in a font, in lower case, each once, in order.
+QStringList facesDrawing(const QFont &font, const QString &text);
 
 // A bank whose sets and chapters are small made-up exercises, for sizes the real one lacks.
 Trainer::QuestionBank fixtureBank(const QList<int> &chapterSizes);

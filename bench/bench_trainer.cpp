@@ -1,9 +1,11 @@
 // Timings of the paths a candidate takes, each beside a baseline that does the same widget work
-// with Qt alone (the same controls, texts and text looks, built from a plain copy of the
+// with Qt alone (the same controls, texts, faces and text looks, built from a plain copy of the
 // trainer's window, and none of the trainer's logic), with the ratio of the medians printed at
-// the end. A pass is timed from the click or tick until the window the path shows has been
-// painted, so the window system's expose and the paint are inside the time. Between passes,
-// untimed, the event loop runs until the screen is at rest.
+// the end. The baseline is the floor a Qt engineer would write: Qt's own classic Windows style
+// rather than the trainer's, every picture and the window icon drawn once and copied after. A
+// pass is timed from the click or tick until the window the path shows has been painted, so the
+// window system's expose and the paint are inside the time. Between passes, untimed, the event
+// loop runs until the screen is at rest.
 //
 // The trainer's runs keep their start window up all along, aside, as a program with no window on
 // screen ends; the copies keep a copy of it up in the same place.
@@ -14,8 +16,9 @@
 //   cmake --build build/release --target bench_trainer
 //   build/release/bench/bench_trainer
 //   bench/run-on-x.sh :82 build/release/bench/bench_trainer
-// Google Benchmark's flags pass through; --benchmark_repetitions is 5 unless given. On a busy
-// machine --benchmark_enable_random_interleaving=true spreads the load over trainer and copy alike.
+// Google Benchmark's flags pass through. Unless they say otherwise, each benchmark runs 9 times,
+// the trainer's runs and the copies' shuffled among each other, so that a busy spell of the
+// machine falls on both alike; each median is printed with the lowest and highest run.
 
 #include "pathtimer.h"
 #include "plaincopy.h"
@@ -35,6 +38,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -43,6 +48,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -122,9 +128,64 @@ void showAsTheHostDoes(QWidget *window)
     window->activateWindow();
 }
 
+// What the window host does to unload a window, with Qt alone: hidden at once, deleted once the
+// event loop is back. Deleted at once instead, the window would give its memory back before the
+// next window is built, and a window's worth of fresh pages would be paid for again.
+void unloadAsTheHostDoes(std::unique_ptr<QWidget> &window)
+{
+    if (!window)
+        return;
+    window->hide();
+    window.release()->deleteLater();
+}
+
+// Sets the style the application draws with, keeping the one it had: the application deletes
+// the style it holds when another takes its place.
+void switchStyle(QStyle *style)
+{
+    QStyle *old = QApplication::style();
+    old->setParent(nullptr);
+    QApplication::setStyle(style);
+    old->setParent(qApp);
+}
+
+// What the copies run under: Qt's own "Windows" style, and the trainer's icon as images made
+// once; the faces, colours and texts stay the trainer's. Put back when the copy's run ends, for
+// the trainer's runs that come between.
+class QtOnlySetting
+{
+public:
+    QtOnlySetting()
+    {
+        static QStyle *const windows = [] {
+            QStyle *style = QStyleFactory::create(QStringLiteral("Windows"));
+            style->setParent(qApp);
+            return style;
+        }();
+        switchTo(windows, iconMadeOnce(m_trainerIcon));
+    }
+    ~QtOnlySetting() { switchTo(m_trainerStyle, m_trainerIcon); }
+    QtOnlySetting(const QtOnlySetting &) = delete;
+    QtOnlySetting &operator=(const QtOnlySetting &) = delete;
+
+private:
+    static void switchTo(QStyle *style, const QIcon &icon)
+    {
+        // A new style brings its own palette: the colours stay the trainer's.
+        const QPalette palette = QApplication::palette();
+        switchStyle(style);
+        QApplication::setPalette(palette);
+        QApplication::setWindowIcon(icon);
+    }
+
+    QStyle *const m_trainerStyle = QApplication::style();
+    const QIcon m_trainerIcon = QApplication::windowIcon();
+};
+
 // The same screen for the copies: a copy of the start window up all along, in the same place.
 struct CopyRun
 {
+    QtOnlySetting setting;
     std::unique_ptr<QWidget> desk = copyOf("Form1").build();
 
     CopyRun()
@@ -189,8 +250,8 @@ void CreateAndShowQuestionWindowQt(PathTimer &path)
             showAsTheHostDoes(shown.get());
         });
         path.untimed([&] {
-            shown.reset();
-            hidden.reset();
+            unloadAsTheHostDoes(shown);
+            unloadAsTheHostDoes(hidden);
         });
     }
 }
@@ -288,7 +349,7 @@ void LoginToLoadingScreenQt(PathTimer &path)
     std::unique_ptr<QWidget> shownLoading;
     for (auto _ : path) {
         path.untimed([&] {
-            shownLoading.reset();
+            unloadAsTheHostDoes(shownLoading);
             shownLogin = login.build();
             showAsTheHostDoes(shownLogin.get());
         });
@@ -297,8 +358,7 @@ void LoginToLoadingScreenQt(PathTimer &path)
             shownLoading = loading.build();
             startTimer(shownLoading.get(), SplashDelayMs);
             showAsTheHostDoes(shownLoading.get());
-            shownLogin->hide();
-            shownLogin.release()->deleteLater();
+            unloadAsTheHostDoes(shownLogin);
         });
     }
 }
@@ -333,8 +393,8 @@ void LoadingTickToMockExamQt(PathTimer &path)
     QTimer *delay = nullptr;
     for (auto _ : path) {
         path.untimed([&] {
-            window.reset();
-            hidden.reset();
+            unloadAsTheHostDoes(window);
+            unloadAsTheHostDoes(hidden);
             shownLoading = loading.build();
             delay = startTimer(shownLoading.get(), SplashDelayMs);
             showAsTheHostDoes(shownLoading.get());
@@ -353,8 +413,7 @@ void LoadingTickToMockExamQt(PathTimer &path)
             setColour(part(hidden.get(), "Label3"), 0x00008000);
             setColour(part(analysis.get(), "Label3"), 0x00008000);
             showAsTheHostDoes(window.get());
-            shownLoading->hide();
-            shownLoading.release()->deleteLater();
+            unloadAsTheHostDoes(shownLoading);
         });
     }
 }
@@ -385,7 +444,7 @@ void HandInToResultQt(PathTimer &path)
     std::unique_ptr<QWidget> shown;
     for (auto _ : path) {
         path.untimed([&] {
-            shown.reset();
+            unloadAsTheHostDoes(shown);
             showAsTheHostDoes(exam.get());
             shownHandIn = handIn.build();
             showAsTheHostDoes(shownHandIn.get());
@@ -403,8 +462,7 @@ void HandInToResultQt(PathTimer &path)
                     ->setText(QString::number(done));
             showAsTheHostDoes(shown.get());
             exam->hide();
-            shownHandIn->hide();
-            shownHandIn.release()->deleteLater();
+            unloadAsTheHostDoes(shownHandIn);
         });
     }
 }
@@ -548,8 +606,21 @@ const Path Paths[] = {
     {"ClockTickFillingACell", "Form46", ClockTickFillingACell, ClockTickFillingACellQt},
 };
 
-// Prints what the console reporter prints, then each path's median beside its baseline's (the
-// one run's time when there is one repetition), and what went wrong.
+// A run's time, for the statistics beside the median.
+double lowest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+double highest(const std::vector<double> &times)
+{
+    return *std::max_element(times.begin(), times.end());
+}
+
+// Prints what the console reporter prints, then each path's median beside its baseline's, each
+// with its lowest and highest run (with one repetition, that run alone), and the ratio of the
+// medians with the least and the most it could be: lowest over highest, highest over lowest.
+// Then what went wrong.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -559,41 +630,58 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            const std::string &name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
-                                                  : !m_medians.contains(name))
-                m_medians[name] = run.GetAdjustedRealTime();
+            Times &times = m_times[run.run_name.function_name];
+            const double time = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration && times.median == 0)
+                times = {time, time, time};
+            else if (run.aggregate_name == "median")
+                times.median = time;
+            else if (run.aggregate_name == "lowest")
+                times.lowest = time;
+            else if (run.aggregate_name == "highest")
+                times.highest = time;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const
     {
-        std::printf("\nTo painted, %s (median, us)\n", qPrintable(QGuiApplication::platformName()));
-        std::printf("%-28s %14s %14s %8s\n", "path", "trainer", "Qt only", "ratio");
+        std::printf("\nTo painted, %s: median [lowest, highest] of the runs, us\n",
+                    qPrintable(QGuiApplication::platformName()));
+        std::printf("%-28s %28s %28s %20s\n", "path", "trainer", "Qt only", "ratio");
         for (const Path &path : Paths) {
             const std::string name = path.name;
-            const auto trainer = m_medians.find(name + "/trainer");
-            const auto qtOnly = m_medians.find(name + "/qt-only");
-            if (trainer == m_medians.end() || qtOnly == m_medians.end())
+            const auto trainer = m_times.find(name + "/trainer");
+            const auto qtOnly = m_times.find(name + "/qt-only");
+            if (trainer == m_times.end() || qtOnly == m_times.end())
                 continue;
-            std::printf("%-28s %14.1f %14.1f %8.2f\n", path.name, trainer->second, qtOnly->second,
-                        trainer->second / qtOnly->second);
+            const Times &t = trainer->second;
+            const Times &q = qtOnly->second;
+            std::printf("%-28s %9.1f [%7.1f, %7.1f] %9.1f [%7.1f, %7.1f] %5.2f [%4.2f, %4.2f]\n",
+                        path.name, t.median, t.lowest, t.highest, q.median, q.lowest, q.highest,
+                        t.median / q.median, t.lowest / q.highest, t.highest / q.lowest);
         }
         for (const auto &[name, what] : PathTimer::faults())
             std::printf("FAULT %s: %s\n", name.c_str(), what.c_str());
     }
 
 private:
-    std::map<std::string, double> m_medians;
+    struct Times
+    {
+        double median = 0;
+        double lowest = 0;
+        double highest = 0;
+    };
+    std::map<std::string, Times> m_times;
 };
 
 // The arguments with the defaults first: a flag the user gives comes later and wins.
 std::vector<char *> withDefaults(int argc, char **argv)
 {
-    static char repetitions[] = "--benchmark_repetitions=5";
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
     static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char *> arguments{argv[0], repetitions, aggregatesOnly};
+    std::vector<char *> arguments{argv[0], repetitions, interleaved, aggregatesOnly};
     arguments.insert(arguments.end(), argv + 1, argv + argc);
     arguments.push_back(nullptr);
     return arguments;
@@ -622,7 +710,9 @@ int main(int argc, char **argv)
                                              function(timer);
                                          })
                 ->Unit(benchmark::kMicrosecond)
-                ->UseRealTime();
+                ->UseRealTime()
+                ->ComputeStatistics("lowest", lowest)
+                ->ComputeStatistics("highest", highest);
         }
     }
     std::vector<char *> arguments = withDefaults(argc, argv);

@@ -7,9 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgWidget>
+#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,6 +30,31 @@ TextLook TextLook::of(const QTextEdit *box)
             .undo = document->isUndoRedoEnabled()};
 }
 
+namespace {
+
+// The picture as Qt draws an SVG, at the control's size and pixel ratio: made once, when the
+// window is taken down, and painted from then on.
+QPixmap drawnOnce(const QString &resource, const QWidget *control)
+{
+    const qreal ratio = control->devicePixelRatioF();
+    QPixmap image(control->size() * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(resource).render(&painter, QRectF(control->rect()));
+    return image;
+}
+
+} // namespace
+
+QIcon iconMadeOnce(const QIcon &icon)
+{
+    QIcon copy;
+    for (const QSize &size : icon.availableSizes())
+        copy.addPixmap(icon.pixmap(size, 1.0));
+    return copy;
+}
+
 CopiedTextBox::CopiedTextBox(const TextLook &look, QWidget *parent)
     : QTextEdit(parent), m_look(look)
 {
@@ -40,18 +66,20 @@ CopiedTextBox::CopiedTextBox(const TextLook &look, QWidget *parent)
     setLineWrapMode(look.wrap);
     document()->setUndoRedoEnabled(look.undo);
     document()->setDefaultTextOption(look.option);
+    document()->rootFrame()->setFrameFormat(look.frame);
 }
 
 void CopiedTextBox::showText(const QString &text)
 {
-    // One edit, so the document is laid out once, at its end.
+    // One edit, so the document is laid out once, at its end; the view then goes to the top.
     QTextCursor edit(document());
     edit.beginEditBlock();
-    setPlainText(text);
-    document()->rootFrame()->setFrameFormat(m_look.frame);
     edit.select(QTextCursor::Document);
+    edit.removeSelectedText();
     edit.setBlockFormat(m_look.block);
+    edit.insertText(text);
     edit.endEditBlock();
+    moveCursor(QTextCursor::Start);
 }
 
 PlainCopy::PlainCopy(const QWidget *window)
@@ -59,7 +87,7 @@ PlainCopy::PlainCopy(const QWidget *window)
       m_geometry(window->geometry()), m_fixedSize(window->minimumSize() == window->maximumSize())
 {
     if (window->testAttribute(Qt::WA_SetWindowIcon))
-        m_icon = window->windowIcon();
+        m_icon = iconMadeOnce(window->windowIcon());
     if (const QWidget *focus = window->focusWidget())
         m_focus = focus->objectName();
     m_parts.append(takeLook(window, -1));
@@ -96,7 +124,7 @@ void PlainCopy::takeDown(const QWidget *widget, int parent)
     bool holdsOthers = false;
     if (auto *picture = qobject_cast<const Trainer::SvgPicture *>(widget)) {
         part.kind = Kind::Picture;
-        part.text = picture->resource();
+        part.picture = drawnOnce(picture->resource(), picture);
     } else if (auto *box = qobject_cast<const QTextEdit *>(widget)) {
         part.kind = Kind::TextBox;
         part.text = box->toPlainText();
@@ -176,9 +204,12 @@ std::unique_ptr<QWidget> PlainCopy::build() const
                 widget = label;
                 break;
             }
-            case Kind::Picture:
-                widget = new QSvgWidget(part.text, holder);
+            case Kind::Picture: {
+                auto *label = new QLabel(holder);
+                label->setPixmap(part.picture);
+                widget = label;
                 break;
+            }
             case Kind::TextBox: {
                 auto *box = new CopiedTextBox(*part.look, holder);
                 box->showText(part.text);

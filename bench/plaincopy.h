@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QList>
 #include <QPalette>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -36,8 +37,13 @@ struct TextLook
     static TextLook of(const QTextEdit *box);
 };
 
+// The same icon as Qt's plain icon of images, each drawn once, at the sizes the window system is
+// offered.
+QIcon iconMadeOnce(const QIcon &icon);
+
 // A plain Qt text box that shows its texts in a trainer box's looks. A new text is laid out
-// once: put in and given its formats in one edit, as Qt alone would do it.
+// once: the old one taken out and the new one put in, in its formats, in one edit, as Qt alone
+// would do it.
 class CopiedTextBox : public QTextEdit
 {
     Q_OBJECT
@@ -54,8 +60,9 @@ private:
 // What a trainer window is made of, taken down once, from which the same window is built again
 // with Qt alone: the classes Qt offers for its controls, with their names, places, texts, fonts,
 // colours, frames, text looks, the properties the style reads, which of them are hidden and which
-// has the focus, and none of the trainer's code. The benchmarks time that building, and the same
-// widget work done on such copies, beside the trainer's own paths.
+// has the focus, and none of the trainer's code. Its pictures and its own icon become images,
+// drawn once as it is taken down; a picture is a label that shows its image. The benchmarks time
+// that building, and the same widget work done on such copies, beside the trainer's own paths.
 class PlainCopy
 {
 public:
@@ -97,6 +104,7 @@ private:
         Qt::Alignment alignment;
         QStringList items;            // a combo box's entries, or a text box's menu item
         std::optional<TextLook> look; // a text box's
+        QPixmap picture;              // a picture's, drawn once
     };
 
     static Part takeLook(const QWidget *widget, int parent);

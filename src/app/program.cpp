@@ -4,6 +4,7 @@
 #include "bank/questionbank.h"
 #include "common/systemcolors.h"
 #include "exercise/exercisewindows.h"
+#include "platform/artwork.h"
 #include "platform/classicstyle.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
@@ -12,7 +13,6 @@
 #include "shell/shellwindows.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -25,7 +25,7 @@ void prepareApplication(QApplication &application)
     QApplication::setPalette(systemPalette());
     installFonts();
     installChineseTranslations(application);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
+    QApplication::setWindowIcon(artworkIcon(QStringLiteral(":/assets/icon.svg")));
     // The program decides itself when it ends; hiding the last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 }

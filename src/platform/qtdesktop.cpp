@@ -24,14 +24,35 @@ namespace Trainer {
 
 namespace {
 
-xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
+struct TitleAtoms
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    xcb_atom_t name = XCB_ATOM_NONE;
+    xcb_atom_t utf8 = XCB_ATOM_NONE;
+};
+
+xcb_intern_atom_cookie_t askForAtom(xcb_connection_t *connection, const char *name)
+{
+    return xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+}
+
+xcb_atom_t atomAnswered(xcb_connection_t *connection, xcb_intern_atom_cookie_t question)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, question, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
+}
+
+// An atom stands for its name as long as the X server runs, so both are asked for once, in one
+// round trip: a window is shown many times, and each round trip waits for the server.
+const TitleAtoms &titleAtoms(xcb_connection_t *connection)
+{
+    static const TitleAtoms atoms = [connection] {
+        const xcb_intern_atom_cookie_t name = askForAtom(connection, "_NET_WM_NAME");
+        const xcb_intern_atom_cookie_t utf8 = askForAtom(connection, "UTF8_STRING");
+        return TitleAtoms{atomAnswered(connection, name), atomAnswered(connection, utf8)};
+    }();
+    return atoms;
 }
 
 // The width of a title bar that shows a window's whole title: the title in the desktop's title
@@ -91,10 +112,10 @@ void QtDesktop::showEmptyTitle(QWidget *window)
     if (!x11 || !window->internalWinId())
         return;
     xcb_connection_t *connection = x11->connection();
+    const TitleAtoms &atoms = titleAtoms(connection);
     const char empty[] = "";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->internalWinId()),
-                        atomNamed(connection, "_NET_WM_NAME"), atomNamed(connection, "UTF8_STRING"),
-                        8, sizeof empty, empty);
+                        atoms.name, atoms.utf8, 8, sizeof empty, empty);
     xcb_flush(connection);
 }
 

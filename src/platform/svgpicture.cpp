@@ -1,18 +1,25 @@
 #include "svgpicture.h"
 
+#include "artwork.h"
+
 #include <QPainter>
 
 namespace Trainer {
 
 SvgPicture::SvgPicture(const QString &resource, QWidget *parent)
-    : ClickableLabel({}, parent), m_resource(resource), m_renderer(resource)
+    : ClickableLabel({}, parent), m_resource(resource)
 {
+}
+
+bool SvgPicture::hasArtwork() const
+{
+    return !artwork(m_resource, size(), devicePixelRatioF()).isNull();
 }
 
 void SvgPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_renderer.render(&painter, QRectF(rect()));
+    paintArtwork(painter, rect(), m_resource);
     // A picture with a border has it drawn over its edge.
     drawFrame(&painter);
 }

@@ -2,19 +2,17 @@
 
 #include "clickablelabel.h"
 
-#include <QSvgRenderer>
-
 namespace Trainer {
 
-// A picture control: artwork from an SVG resource, drawn to fill the control at any scale.
-// It answers clicks as a label does, for pictures that act as buttons.
+// A picture control: artwork from an SVG resource, filling the control at any scale. It answers
+// clicks as a label does, for pictures that act as buttons.
 class SvgPicture : public ClickableLabel
 {
     Q_OBJECT
 
 public:
     SvgPicture(const QString &resource, QWidget *parent);
-    bool hasArtwork() const { return m_renderer.isValid(); }
+    bool hasArtwork() const;
     const QString &resource() const { return m_resource; }
 
 protected:
@@ -22,7 +20,6 @@ protected:
 
 private:
     QString m_resource;
-    QSvgRenderer m_renderer;
 };
 
 SvgPicture *addPicture(QWidget *parent, const QString &name, const QString &resource,

@@ -1,5 +1,6 @@
 #include "loginwindow.h"
 
+#include "platform/artwork.h"
 #include "platform/clickablelabel.h"
 #include "platform/svgpicture.h"
 
@@ -26,11 +27,10 @@ constexpr Note Notes[] = {
     {"Label5", u"说明：真正考试时请输入真实的座位号和身份证号"},
 };
 
-// Made once for the run, as the other windows' icon is: each new icon from the SVG would be
-// rendered anew for every window built with it, and kept in Qt's pixmap cache.
+// Made once for the run, as the other windows' icon is: every window built shares its images.
 const QIcon &loginIcon()
 {
-    static const QIcon icon(QStringLiteral(":/assets/login-icon.svg"));
+    static const QIcon icon = artworkIcon(QStringLiteral(":/assets/login-icon.svg"));
     return icon;
 }
 
